@@ -25,6 +25,7 @@ configure_and_build i686 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686.cmak
 configure_and_build native
 
 rm -rf "$out"
+mkdir -p "$out"
 cmake --install "$build/x86_64" --prefix "$out" >/dev/null
 cmake --install "$build/i686" --prefix "$out" >/dev/null
 echo "build: deliverables in $out"
