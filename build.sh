@@ -3,6 +3,7 @@
 #   ./build.sh            64-bit tree first (the 32-bit installer actions carry the 64-bit installer),
 #                         then the 32-bit tree, then the native tree of the Windows-free code
 #   BUILD_DIR=... OUT_DIR=... JOBS=... override the defaults (build/, out/, all cores)
+#   DIFXAPI_X86_DLL=... DIFXAPI_X64_DLL=... the driver-install library's redistributable DLLs for Portwright
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -20,8 +21,12 @@ configure_and_build() {
 
 mkdir -p "$build"
 configure_and_build x86_64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake"
+# Microsoft's driver-install redistributables, when given, go into the shipped Portwright.dll.
+difx=()
+[ -n "${DIFXAPI_X86_DLL:-}" ] && difx+=(-DTRUL_DIFXAPI_X86_DLL="$DIFXAPI_X86_DLL")
+[ -n "${DIFXAPI_X64_DLL:-}" ] && difx+=(-DTRUL_DIFXAPI_X64_DLL="$DIFXAPI_X64_DLL")
 configure_and_build i686 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686.cmake" \
-  -DTRUL_PORTKITX_EXE="$build/x86_64/driverinstall/PortkitX.exe"
+  -DTRUL_PORTKITX_EXE="$build/x86_64/driverinstall/PortkitX.exe" "${difx[@]}"
 configure_and_build native
 
 rm -rf "$out"
