@@ -1,4 +1,10 @@
 # Which tree this is and the flags every target shares.
+
+# Every tree is an optimised build unless told otherwise, as build.sh and CI build them: some warnings only
+# appear with the optimiser on.
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
+endif()
 if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Windows")
   set(TRUL_WINDOWS ON)
   if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
