@@ -1,0 +1,5 @@
+// The class library's common controls.
+#pragma once
+
+#include "afxwin.h"
+#include "Controls.h"

@@ -1,0 +1,5 @@
+// The class library's common dialogs.
+#pragma once
+
+#include "afxwin.h"
+#include "CPrintDialog.h"
