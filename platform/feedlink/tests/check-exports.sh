@@ -6,11 +6,11 @@ objdump=$1 dll=$2 header=$3
 exports=$("$objdump" -p "$dll" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^[[:space:]]*\[[[:space:]]*[0-9]*\][[:space:]]*//p')
 [ -n "$exports" ] || { echo "no export table in $dll"; exit 1; }
 bad=0
-if echo "$exports" | grep -q '@'; then
+if grep -q '@' <<<"$exports"; then
   echo "decorated export names:"; echo "$exports" | grep '@'; bad=1
 fi
 for name in $(grep -oE 'FLXAPI [A-Za-z0-9_]+\(' "$header" | tr -d '(' | awk '{print $2}' | sort -u); do
-  echo "$exports" | grep -qx "$name" || { echo "missing export: $name"; bad=1; }
+  grep -qx "$name" <<<"$exports" || { echo "missing export: $name"; bad=1; }
 done
 echo "$(basename "$dll"): $(echo "$exports" | wc -l) exports"
 exit $bad

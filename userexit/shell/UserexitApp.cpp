@@ -1,0 +1,5 @@
+#include "UserexitApp.h"
+
+CUserexitApp::CUserexitApp() : CWinApp(nullptr) {}
+
+CUserexitApp::~CUserexitApp() {}
