@@ -3,7 +3,7 @@
 // recorded as unexpected and cancelled, so a test never hangs on it.
 #pragma once
 
-#include "BoxInspection.h"
+#include "BoxReading.h"
 
 #include <deque>
 #include <functional>

@@ -3,7 +3,7 @@
 // recorded as unexpected and cancelled.
 #pragma once
 
-#include "BoxInspection.h"
+#include "BoxReading.h"
 
 #include <atomic>
 #include <deque>

@@ -1,7 +1,7 @@
 #include "BarcodeRun.h"
 
 #include "BarprobeResource.h"
-#include "BoxInspection.h"
+#include "BoxReading.h"
 #include "FeedlinkSim.h"
 
 #include <fstream>

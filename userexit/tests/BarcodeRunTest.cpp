@@ -2,7 +2,7 @@
 // each sheet, the label file, a form without the label fields, stop on error and the summary.
 #include "BarcodeRun.h"
 
-#include "BoxInspection.h"
+#include "BoxReading.h"
 #include "FeedlinkSim.h"
 
 namespace barprobe_test {

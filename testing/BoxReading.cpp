@@ -1,4 +1,4 @@
-#include "BoxInspection.h"
+#include "BoxReading.h"
 
 namespace trul::testing {
 
