@@ -19,6 +19,13 @@ FLXEXPORT int FLXAPI FeedlinkSimReload(void);
 FLXEXPORT int FLXAPI FeedlinkSimLastError(char* text, int size);
 // Calls of an operation since the last load.
 FLXEXPORT int FLXAPI FeedlinkSimCallCount(const char* operation);
+// The calls of every operation since the last load (or the last FeedlinkSimClearCallLog), in order, one line
+// each: "Operation(arguments)\n", numbers in decimal and pointers as "*" (null as "null"), for example
+// "Digitize(1)" or "GetPageMargins(0, 1, *, *, *, *)". Copies at most size - 1 characters (text may be null to
+// ask for the length) and returns the log's full length. A log longer than 4 MiB ends with the line "...".
+FLXEXPORT int FLXAPI FeedlinkSimCallLog(char* text, int size);
+// Empties the call log (the call counts and the scanner are left as they are).
+FLXEXPORT void FLXAPI FeedlinkSimClearCallLog(void);
 // Arguments of the last FlxClipRegion: x, y, width, height, side, image type, a, b; 0 when there was none.
 FLXEXPORT int FLXAPI FeedlinkSimLastClip(int values[8]);
 // Sheets in the bed, and sheets stacked in stacker 0 or 1.

@@ -71,12 +71,16 @@ void FilterProfile(int first, int end, const int* raw, int* filtered, int window
 
     CopySamples(first, raw, ring, window);
     int last = RoundedMean(ring, window);
+    // The ring's sum follows each replaced slot, so the rounded mean of the whole ring costs one division a line.
+    int64_t sum = 0;
+    for (int k = 0; k < window; ++k) sum += ring[k];
     int slot = 0;
     for (int i = first; i < end; ++i) {
-        const int m = RoundedMean(ring, window);
+        const int m = (int)((sum + window / 2) / window);  // RoundedMean(ring, window)
         const int d = raw[i];
         if ((int64_t)m - 2 <= d && d <= (int64_t)m + 2) last = d;
         filtered[i] = last;
+        sum += (int64_t)d - ring[slot];
         ring[slot] = d;
         if (++slot == window) slot = 0;
     }

@@ -58,23 +58,117 @@ int StepToDarkest(const SheetImage& image, bool linesAreColumns, int line, int h
 
 namespace {
 
-// First position on the line whose pixel passes the test, or -1.
-template <typename Test>
-int FirstHit(const SheetImage& image, const ScanPlan& plan, int line, Test test)
+// What a walk looks for, on one pixel and on a run of pixels at once. A run holds a hit when its brightest pixel
+// is paper, or its darkest pixel is darker than the line threshold; the run forms let a walk pass over pixels
+// that hold no hit without testing them one by one (the compiler turns them into vector code).
+struct PaperTest {
+    bool Passes(int pixel) const { return pixel > PAPER_THRESHOLD; }
+    bool AnyPasses(const unsigned char* p, int n) const
+    {
+        unsigned char brightest = 0;
+        for (int k = 0; k < n; ++k) brightest = p[k] > brightest ? p[k] : brightest;
+        return brightest > PAPER_THRESHOLD;
+    }
+};
+
+struct DarkTest {
+    int threshold;
+    bool Passes(int pixel) const { return pixel < threshold; }
+    bool AnyPasses(const unsigned char* p, int n) const
+    {
+        unsigned char darkest = 255;
+        for (int k = 0; k < n; ++k) darkest = p[k] < darkest ? p[k] : darkest;
+        return darkest < threshold;
+    }
+};
+
+bool ScanRangeEmpty(const ScanPlan& plan)
 {
-    for (int64_t pos = plan.posStart; pos != plan.posStop; pos += plan.posStep) {
-        if ((pos - plan.posStop) * plan.posStep > 0) break;  // a start already past the stop
-        if (test(PixelOf(image, plan.linesAreColumns, line, (int)pos))) return (int)pos;
+    return (plan.posStop - plan.posStart) * plan.posStep <= 0;
+}
+
+// Scan lines that are image rows: the first hit along one row, looked for 16 pixels at a time.
+template <typename Test>
+int FirstHitInRow(const SheetImage& image, const ScanPlan& plan, int row, Test test)
+{
+    enum { RUN = 16 };
+    if (ScanRangeEmpty(plan)) return -1;
+    const unsigned char* pixels = image.pixels + (int64_t)row * IMAGE_STRIDE;
+    int pos = (int)plan.posStart;
+    const int stop = (int)plan.posStop;
+    if (plan.posStep > 0) {
+        for (; pos + RUN <= stop; pos += RUN)
+            if (test.AnyPasses(pixels + pos, RUN)) break;
+        for (; pos < stop; ++pos)
+            if (test.Passes(pixels[pos])) return pos;
+    } else {
+        for (; pos - RUN >= stop; pos -= RUN)
+            if (test.AnyPasses(pixels + pos - RUN + 1, RUN)) break;
+        for (; pos > stop; --pos)
+            if (test.Passes(pixels[pos])) return pos;
     }
     return -1;
 }
+
+// Scan lines that are image columns: the first hit on every column of the band, hits[k] for column
+// lineFirst + k, or -1. Walking down a column reads one byte per 4096-byte row, so the band is walked row by row
+// instead, each row read as one run across the band, until every column has its hit. A row whose run holds no
+// hit is passed over at once; otherwise the columns still open are tested one by one.
+template <typename Test>
+void FirstHitsInColumns(const SheetImage& image, const ScanPlan& plan, Test test, int* hits)
+{
+    const int first = (int)plan.lineFirst;
+    const int count = (int)(plan.lineEnd - plan.lineFirst);
+    int open[IMAGE_COLUMNS];  // offsets of the columns without a hit yet
+    for (int k = 0; k < count; ++k) {
+        hits[k] = -1;
+        open[k] = k;
+    }
+    if (ScanRangeEmpty(plan)) return;
+    int openCount = count;
+    for (int pos = (int)plan.posStart; pos != (int)plan.posStop && openCount > 0; pos += plan.posStep) {
+        const unsigned char* run = image.pixels + (int64_t)pos * IMAGE_STRIDE + first;
+        // With few columns open, testing them is cheaper than looking at the whole run.
+        if (openCount > 16 && !test.AnyPasses(run, count)) continue;
+        int stillOpen = 0;
+        for (int i = 0; i < openCount; ++i) {
+            const int k = open[i];
+            if (test.Passes(run[k]))
+                hits[k] = pos;
+            else
+                open[stillOpen++] = k;
+        }
+        openCount = stillOpen;
+    }
+}
+
+// The hit of each scan line of a usable plan, in line order.
+template <typename Test>
+class LineHits {
+public:
+    LineHits(const SheetImage& image, const ScanPlan& plan, Test test) : m_image(image), m_plan(plan), m_test(test)
+    {
+        if (plan.linesAreColumns) FirstHitsInColumns(image, plan, test, m_hits);
+    }
+    int At(int line) const
+    {
+        return m_plan.linesAreColumns ? m_hits[line - m_plan.lineFirst] : FirstHitInRow(m_image, m_plan, line, m_test);
+    }
+
+private:
+    const SheetImage& m_image;
+    const ScanPlan& m_plan;
+    const Test m_test;
+    int m_hits[IMAGE_COLUMNS];
+};
 
 }  // namespace
 
 int WalkEdgeProfile(const SheetImage& image, const ScanPlan& plan, int* raw, int& failLine)
 {
+    const LineHits<PaperTest> hits(image, plan, PaperTest());
     for (int line = (int)plan.lineFirst; line < plan.lineEnd; ++line) {
-        const int hit = FirstHit(image, plan, line, [](int pixel) { return pixel > PAPER_THRESHOLD; });
+        const int hit = hits.At(line);
         if (hit < 0) {
             failLine = line;
             return 0;
@@ -86,9 +180,10 @@ int WalkEdgeProfile(const SheetImage& image, const ScanPlan& plan, int* raw, int
 
 int WalkLineProfile(const SheetImage& image, const ScanPlan& plan, int threshold, int* raw, int& failLine)
 {
+    const LineHits<DarkTest> hits(image, plan, DarkTest{threshold});
     int misses = 0;
     for (int line = (int)plan.lineFirst; line < plan.lineEnd; ++line) {
-        const int hit = FirstHit(image, plan, line, [threshold](int pixel) { return pixel < threshold; });
+        const int hit = hits.At(line);
         if (hit >= 0) {
             raw[line] = StepToDarkest(image, plan.linesAreColumns, line, hit, plan.posStep);
             misses = 0;
@@ -101,4 +196,9 @@ int WalkLineProfile(const SheetImage& image, const ScanPlan& plan, int threshold
         raw[line] = raw[line - 1];
     }
     return 1;
+}
+
+void FindDarkRows(const SheetImage& image, const ScanPlan& plan, int threshold, int* hits)
+{
+    FirstHitsInColumns(image, plan, DarkTest{threshold}, hits);
 }

@@ -21,6 +21,8 @@ bool ScanPlanUsable(const SheetImage& image, const ScanPlan& plan, int window);
 // The scan line a failed finder reports: the band's first line, clamped into int.
 int ScanPlanFirstLine(const ScanPlan& plan);
 
+// The plans given to the walks below must be usable (ScanPlanUsable with some window).
+
 // Edge walk: the first pixel above PAPER_THRESHOLD on each line is the sample; the first line without one fails
 // (result 0, failLine set to it). Result 1 when every line had paper.
 int WalkEdgeProfile(const SheetImage& image, const ScanPlan& plan, int* raw, int& failLine);
@@ -28,6 +30,11 @@ int WalkEdgeProfile(const SheetImage& image, const ScanPlan& plan, int* raw, int
 // Line walk: the first pixel below `threshold`, then the step to the darkest of three in the walk's direction.
 // A line without a hit copies the previous sample; a miss on the first line, or more than 10 in a row, fails.
 int WalkLineProfile(const SheetImage& image, const ScanPlan& plan, int threshold, int* raw, int& failLine);
+
+// Scan lines that are image columns: the first row darker than `threshold` on each column of the band, hits[k]
+// for column plan.lineFirst + k, or -1 (no step to the darkest). The plan's band and scan range must lie inside
+// the image; hits holds one int per column of the band.
+void FindDarkRows(const SheetImage& image, const ScanPlan& plan, int threshold, int* hits);
 
 // Darkest of three from a hit at `hit` along the direction: moves on while the next pixel is not lighter, at most
 // two steps, never leaving the image.

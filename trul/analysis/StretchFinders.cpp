@@ -15,15 +15,16 @@ int FindStretchLineRow(int buffer, int firstColumn, int endColumn, int firstRow,
     if (rowLimit <= firstRow) return 0;  // nothing to walk: no column has a hit
     if (!image.ContainsRow(firstRow) || !image.ContainsRow((int64_t)rowLimit - 1)) return 0;
 
+    ScanPlan plan;
+    plan.lineFirst = firstColumn;
+    plan.lineEnd = endColumn;
+    plan.posStart = firstRow;
+    plan.posStop = rowLimit;
+    int hits[IMAGE_COLUMNS];
+    FindDarkRows(image, plan, STRETCH_THRESHOLD, hits);
     int64_t sum = 0;
     for (int column = firstColumn; column < endColumn; ++column) {
-        int hit = -1;
-        for (int r = firstRow; r < rowLimit; ++r) {
-            if (image.At(r, column) < STRETCH_THRESHOLD) {
-                hit = r;
-                break;
-            }
-        }
+        const int hit = hits[column - firstColumn];
         if (hit < 0) return 0;
         sum += StepToDarkest(image, true, column, hit, +1);
     }

@@ -19,6 +19,13 @@ public:
     void SelectDQMNo(int force);
     void SelectDQMYes();
 
+    // Parts of the Configuration commands.
+    void PrepareActiveView();
+    void ChangeScannerMode(int type, UINT chosen, UINT other);
+    void SelectOrbitalHeads();
+    bool FinishModeChange();
+    void SelectColour(int spectrum, const char* failure, UINT chosen, UINT other);
+
     CStatusBar m_wndStatusBar;
 
     afx_msg int OnCreate(LPCREATESTRUCT cs);

@@ -1,3 +1,4 @@
+// CTrulDoc: the empty document of the single-document framework.
 #include "TrulDoc.h"
 
 IMPLEMENT_DYNCREATE(CTrulDoc, CDocument)
@@ -11,4 +12,7 @@ CTrulDoc::~CTrulDoc() {}
 // The program never reads or writes a document file.
 void CTrulDoc::Serialize(CArchive&) {}
 
-BOOL CTrulDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
+BOOL CTrulDoc::OnNewDocument()
+{
+    return CDocument::OnNewDocument();
+}

@@ -1,16 +1,38 @@
-// SKELETON: sheet-step placeholders until the steps are written.
+// The sheet steps' program-wide values and the helpers the steps and the test engine share.
+#include "SheetSteps.h"
+
+#include "BedStatus.h"
+#include "ScannerState.h"
 #include "TrulView.h"
 
 int g_bBedCheckPending = 0;
 int g_nSheetThickness = 0;
 
-int CTrulView::PickAndDigitize(int) { return 12; }
-int CTrulView::WaitEndOfPage(int) { return 0; }
-int CTrulView::CheckDigitizedSheet(int, SheetEdges&, SheetStats&) { return 0; }
-int CTrulView::AdvanceSheet(int) { return 0; }
-int CTrulView::StackSheetTo(int) { return 0; }
-int CTrulView::StackToOutput() { return 0; }
-void CTrulView::EndRun(int) {}
-void CTrulView::ReReadyScanner() {}
-int CTrulView::GetPageMarginsText(int, SheetEdges&, CString&, int) { return 0; }
-int CTrulView::AcquireTimingMarksText(int, CString&, int&, int&, int) { return 0; }
+bool IsOrbitalScanner() { return !g_b7700xFamily && g_bOrbitalFamily; }
+
+void ShowStatusReadFailure(CWnd& owner)
+{
+    owner.MessageBox("Scanner Status Failure", "Scanner Error:", MB_OK | MB_ICONERROR);
+}
+
+int CheckBedAfterSheet(CWnd& owner, FLXBEDSTATUS& status)
+{
+    status = FLXBEDSTATUS{};
+    if (!GetScannerBedStatus(&status)) {
+        ShowStatusReadFailure(owner);
+        return 0;
+    }
+    ShowBedStatus(status);
+    if (!IsOrbitalScanner()) {
+        // Bits 7 and 6 of byte 2 together: the page ended abnormally.
+        if (FlxBedBit(status, 2, 7) && FlxBedBit(status, 2, 6)) {
+            ReportBedConditions(0);
+            return 0;
+        }
+        g_nSheetThickness = MapCountToMils(status.abStatus[13]);
+        return 1;
+    }
+    if (!ReportBedConditions(0)) return 0;
+    g_nSheetThickness = (status.abStatus[13] & 0x0F) * 16 + (status.abStatus[14] & 0x0F);
+    return 1;
+}

@@ -6,6 +6,8 @@
 #include "PixelPeek.h"
 #include "TrulResource.h"
 
+#include "afxext.h"
+
 IMPLEMENT_DYNCREATE(CTrulView, CView)
 
 BEGIN_MESSAGE_MAP(CTrulView, CView)
@@ -36,31 +38,157 @@ BEGIN_MESSAGE_MAP(CTrulView, CView)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
 END_MESSAGE_MAP()
 
-// SKELETON: the bodies below are placeholders until the view's own handlers are written.
-CTrulView::CTrulView() : m_nSheetsFed(0) { g_bImageShown = 0; }
+CTrulView::CTrulView() : m_nSheetsFed(0)
+{
+    // A new view shows no image until an image buffer is shown again.
+    g_bImageShown = 0;
+}
+
 CTrulView::~CTrulView() {}
-BOOL CTrulView::PreCreateWindow(CREATESTRUCTA& cs) { return CView::PreCreateWindow(cs); }
-void CTrulView::OnInitialUpdate() { CView::OnInitialUpdate(); }
-void CTrulView::OnDraw(CDC*) {}
-BOOL CTrulView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+
+BOOL CTrulView::PreCreateWindow(CREATESTRUCTA& cs)
+{
+    return CView::PreCreateWindow(cs);
+}
+
+int CTrulView::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CView::OnCreate(cs) == -1) return -1;
+    InitViewMetrics(m_hWnd);
+    // The two scroll bars stay hidden until the layout needs them; a later view's bars replace these.
+    HINSTANCE instance = AfxGetInstanceHandle();
+    g_hHScrollBar = ::CreateWindowExA(0, "scrollbar", "", WS_CHILD, 0, 0, 50, g_nHScrollBarHeight, m_hWnd,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(HSCROLLBAR_ID)), instance, nullptr);
+    g_hVScrollBar = ::CreateWindowExA(0, "scrollbar", "", WS_CHILD | SBS_VERT, 0, 0, g_nVScrollBarWidth, 50, m_hWnd,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(VSCROLLBAR_ID)), instance, nullptr);
+    ComputeImageArea();
+    return 0;
+}
+
+void CTrulView::OnInitialUpdate()
+{
+    CView::OnInitialUpdate();
+    g_nZoomCommand = ID_ZOOM_100;
+    ApplyZoomTable();
+    SetInitialExtents();
+    SetTimer(BED_STATUS_TIMER, 250, nullptr);
+}
+
+void CTrulView::OnDraw(CDC* dc)
+{
+    if (g_bImageShown) DrawImageAndFrames(dc->m_hDC);
+}
+
+BOOL CTrulView::OnPreparePrinting(CPrintInfo* info)
+{
+    return DoPreparePrinting(info);
+}
+
+// A printed page shows what OnDraw draws, at the screen layout's coordinates.
 void CTrulView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 void CTrulView::OnEndPrinting(CDC*, CPrintInfo*) {}
-void CTrulView::ApplyZoomTable() {}
-void CTrulView::ZoomIn(CWnd*) {}
-void CTrulView::ZoomOut(CWnd*) {}
-void CTrulView::OnShowBuffer1() {}
-void CTrulView::OnShowBuffer2() {}
-void CTrulView::OnPixelPeekClose() {}
-void CTrulView::OnPixelPeekDec() {}
-void CTrulView::OnPixelPeekHex() {}
-void CTrulView::OnPixelPeekOpen() {}
-void CTrulView::OnTimer(UINT_PTR) {}
-void CTrulView::OnHScroll(UINT, UINT, CScrollBar*) {}
-void CTrulView::OnVScroll(UINT, UINT, CScrollBar*) {}
-void CTrulView::OnSize(UINT, int, int) {}
-void CTrulView::OnLButtonDown(UINT, CPoint) {}
-int CTrulView::OnCreate(LPCREATESTRUCT cs) { return CView::OnCreate(cs); }
-void CTrulView::OnUpdatePixelPeekClose(CCmdUI*) {}
-void CTrulView::OnUpdatePixelPeekOpen(CCmdUI*) {}
-void CTrulView::OnGetMinMaxInfo(MINMAXINFO*) {}
-void CTrulView::OnZoom(UINT) {}
+
+void CTrulView::OnShowBuffer1()
+{
+    ShowImageBuffer(1);
+}
+
+void CTrulView::OnShowBuffer2()
+{
+    ShowImageBuffer(2);
+}
+
+void CTrulView::OnPixelPeekOpen()
+{
+    CWnd* mainWnd = AfxGetMainWnd();
+    OpenPixelPeek(mainWnd != nullptr ? mainWnd->GetSafeHwnd() : nullptr);
+}
+
+void CTrulView::OnPixelPeekClose()
+{
+    ClosePixelPeek();
+}
+
+namespace {
+
+// Check mark on one of the two format items of the main window's menu, none on the other.
+void CheckPeekFormat(UINT checked, UINT unchecked)
+{
+    CWnd* mainWnd = AfxGetMainWnd();
+    HMENU menu = mainWnd != nullptr ? ::GetMenu(mainWnd->GetSafeHwnd()) : nullptr;
+    if (menu == nullptr) return;
+    ::CheckMenuItem(menu, checked, MF_BYCOMMAND | MF_CHECKED);
+    ::CheckMenuItem(menu, unchecked, MF_BYCOMMAND | MF_UNCHECKED);
+}
+
+}  // namespace
+
+void CTrulView::OnPixelPeekHex()
+{
+    CheckPeekFormat(ID_PIXEL_PEEK_HEX, ID_PIXEL_PEEK_DEC);
+    SetPixelPeekHex();
+}
+
+void CTrulView::OnPixelPeekDec()
+{
+    CheckPeekFormat(ID_PIXEL_PEEK_DEC, ID_PIXEL_PEEK_HEX);
+    SetPixelPeekDecimal();
+}
+
+void CTrulView::OnUpdatePixelPeekOpen(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(!g_bPixelPeekOpen);
+}
+
+void CTrulView::OnUpdatePixelPeekClose(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(g_bPixelPeekOpen != 0);
+}
+
+void CTrulView::OnTimer(UINT_PTR timerId)
+{
+    if (timerId != BED_STATUS_TIMER) return;
+    FLXBEDSTATUS status = {};
+    if (GetScannerBedStatus(&status) == 0) {
+        CWnd* mainWnd = AfxGetMainWnd();
+        CWnd* bar = mainWnd != nullptr ? mainWnd->GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE) : nullptr;
+        CStatusBar* statusBar = dynamic_cast<CStatusBar*>(bar);
+        if (statusBar != nullptr) statusBar->SetPaneText(0, "Scanner Status Failure");
+        return;
+    }
+    ShowBedStatus(status);
+    CView::OnTimer(timerId);
+}
+
+void CTrulView::OnHScroll(UINT code, UINT position, CScrollBar* bar)
+{
+    HorizontalScroll(m_hWnd, static_cast<int>(position), static_cast<int>(code));
+    CView::OnHScroll(code, position, bar);
+}
+
+void CTrulView::OnVScroll(UINT code, UINT position, CScrollBar* bar)
+{
+    VerticalScroll(m_hWnd, static_cast<int>(position), static_cast<int>(code));
+    CView::OnVScroll(code, position, bar);
+}
+
+void CTrulView::OnSize(UINT type, int cx, int cy)
+{
+    CView::OnSize(type, cx, cy);
+    ResizeView(m_hWnd, cx, cy);
+}
+
+void CTrulView::OnLButtonDown(UINT, CPoint point)
+{
+    PixelPeekPick(m_hWnd, point);
+}
+
+void CTrulView::OnGetMinMaxInfo(MINMAXINFO* info)
+{
+    info->ptMinTrackSize = g_ptMinTrackSize;
+}
+
+void CTrulView::OnZoom(UINT commandId)
+{
+    ChangeZoom(m_hWnd, static_cast<int>(commandId));
+}

@@ -83,9 +83,9 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 
-// The end-of-sheet bed check is armed after every sheet and read by the bed-condition report.
+// Armed by the serial Orbital pick; the bed-condition report runs its Orbital list only while it is set.
 extern int g_bBedCheckPending;
-// Thickness of the test sheets in the scanner link's counts, set by the Image passes.
+// Thickness of the last sheet in mils, measured at the end of each sheet and shown in the status bar.
 extern int g_nSheetThickness;
 
 // The view's timer 1: the bed-status poll.

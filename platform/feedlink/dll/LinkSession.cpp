@@ -1,6 +1,7 @@
 #include "LinkSession.h"
 
 #include <stdio.h>
+#include <string.h>
 #include <windows.h>
 
 #include <vector>
@@ -21,6 +22,9 @@ std::string ScenarioName() {
     return std::string(name.data(), got);
 }
 
+// The call log keeps at most this many characters; a longer run ends it with a line "...".
+const size_t kCallLogLimit = 4u << 20;
+
 void Report(const std::string& message) {
     std::string line = "Feedlink: " + message + "\n";
     fputs(line.c_str(), stderr);
@@ -38,6 +42,8 @@ LinkSession& LinkSession::Get() {
 LinkSession::LinkSession() { LoadLocked(); }
 
 bool LinkSession::LoadLocked() {
+    callLog_.clear();
+    callLogFull_ = false;
     std::string name = ScenarioName();
     if (name.empty()) {
         sim_.Load(DefaultScenario());
@@ -74,8 +80,34 @@ int LinkSession::Calls(const char* operation) {
     return operation == nullptr ? 0 : faults_.Calls(operation);
 }
 
+std::string LinkSession::CallLog() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return callLog_;
+}
+
+void LinkSession::ClearCallLog() {
+    std::lock_guard<std::mutex> guard(lock_);
+    callLog_.clear();
+    callLogFull_ = false;
+}
+
+void LinkSession::LogLocked(const char* operation, const std::string& args) {
+    if (callLogFull_) return;
+    size_t length = strlen(operation) + args.size() + 3;
+    if (callLog_.size() + length > kCallLogLimit) {
+        callLog_ += "...\n";
+        callLogFull_ = true;
+        return;
+    }
+    callLog_ += operation;
+    callLog_ += '(';
+    callLog_ += args;
+    callLog_ += ")\n";
+}
+
 int LinkSession::ReadBedStatus(FLXBEDSTATUS* status) {
     std::lock_guard<std::mutex> guard(lock_);
+    LogLocked("GetScannerBedStatus", status != nullptr ? "*" : "null");
     FaultHit hit = faults_.Hit("GetScannerBedStatus");
     // A replaced result of 0 is a failed read that leaves the record alone; any other still fills it.
     if (hit.replacesResult && hit.result == 0) return 0;

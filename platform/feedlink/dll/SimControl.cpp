@@ -22,6 +22,17 @@ FLXEXPORT int FLXAPI FeedlinkSimLastError(char* text, int size) {
 
 FLXEXPORT int FLXAPI FeedlinkSimCallCount(const char* operation) { return LinkSession::Get().Calls(operation); }
 
+FLXEXPORT int FLXAPI FeedlinkSimCallLog(char* text, int size) {
+    std::string log = LinkSession::Get().CallLog();
+    if (text == nullptr || size <= 0) return (int)log.size();
+    size_t n = log.size() < (size_t)size - 1 ? log.size() : (size_t)size - 1;
+    memcpy(text, log.data(), n);
+    text[n] = '\0';
+    return (int)log.size();
+}
+
+FLXEXPORT void FLXAPI FeedlinkSimClearCallLog(void) { LinkSession::Get().ClearCallLog(); }
+
 FLXEXPORT int FLXAPI FeedlinkSimLastClip(int values[8]) {
     return LinkSession::Get().Inspect([&](Simulator& s) {
         const feedsim::ClipCall& c = s.LastClip();

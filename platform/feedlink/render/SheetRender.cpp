@@ -224,6 +224,18 @@ void AddNoise(unsigned char* buffer, int rows, int amount, uint32_t seed)
     }
 }
 
+void PaintMark(const ImageMark& mark, unsigned char* buffer, int rows)
+{
+    const int64_t firstRow = mark.row < 0 ? 0 : mark.row;
+    const int64_t endRow = (int64_t)mark.row + (mark.height > 0 ? mark.height : 0);
+    const int64_t firstColumn = mark.column < 0 ? 0 : mark.column;
+    const int64_t endColumn = (int64_t)mark.column + (mark.width > 0 ? mark.width : 0);
+    const unsigned char grey = (unsigned char)(mark.grey < 0 ? 0 : mark.grey > 255 ? 255 : mark.grey);
+    for (int64_t r = firstRow; r < endRow && r < rows; ++r)
+        for (int64_t c = firstColumn; c < endColumn && c < SHEET_BUFFER_COLUMNS; ++c)
+            buffer[r * SHEET_BUFFER_COLUMNS + c] = grey;
+}
+
 }  // namespace
 
 void RenderSheet(const SheetSpec& spec, unsigned char* buffer, int bufferRows)
@@ -237,6 +249,7 @@ void RenderSheet(const SheetSpec& spec, unsigned char* buffer, int bufferRows)
         memset(line + SHEET_BUFFER_COLUMNS / 2, backBackground, SHEET_BUFFER_COLUMNS / 2);
     }
     for (int side = 0; side < 2; ++side) SideRenderer(spec, side, buffer, bufferRows).Draw();
+    for (const ImageMark& mark : spec.marks) PaintMark(mark, buffer, bufferRows);
     AddNoise(buffer, bufferRows, spec.noise, spec.seed);
 }
 

@@ -5,6 +5,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include "SheetGeometry.h"
 
 enum SheetFeature {
@@ -40,6 +42,16 @@ struct SideKnobs {
     const FeatureKnobs& operator[](SheetFeature f) const { return feature[f]; }
 };
 
+// A rectangle of one grey painted over the drawn sheet, before the noise, in buffer rows and columns (clipped to
+// the buffer). Tests put such marks just inside or just outside where a measurement looks.
+struct ImageMark {
+    int row;
+    int column;
+    int height;
+    int width;
+    int grey;
+};
+
 struct SheetSpec {
     int mode = 1;        // scanner mode 1 OMR, 2 Image, 3 serial family
     int spectrum = 32;   // 32 red, 16 infrared
@@ -48,6 +60,7 @@ struct SheetSpec {
     SideKnobs back;
     int noise = 0;       // each pixel moves by up to this much, up or down
     uint32_t seed = 1;   // noise pattern
+    std::vector<ImageMark> marks;  // painted in order over both sides
 };
 
 // Draws the sheet into buffer (bufferRows rows of SHEET_BUFFER_COLUMNS bytes).

@@ -204,6 +204,9 @@ private:
             } else if (sheet.kind == SheetSpec::Kind::Calibration && name == "short") {
                 if (!Int(value, 0, kMaxTimingMarks, "short", &v)) return false;
                 sheet.shortMark = (int)v;
+            } else if (sheet.kind == SheetSpec::Kind::Calibration && name == "skew") {
+                if (!Int(value, 0, 40, "skew", &v)) return false;
+                sheet.markSkew = (int)v;
             } else if (sheet.kind == SheetSpec::Kind::Golden) {
                 std::string why;
                 if (!Int(value, -100000, 100000, name, &v)) return false;
@@ -244,6 +247,8 @@ private:
         rule.firstCall = (int)v;
         for (size_t i = 4; i < w.size(); ++i) {
             const std::string& action = w[i];
+            if (action != "result" && action != "code" && action != "status" && action != "set" && action != "clear")
+                return Fail("unknown fault action \"" + action + "\" (result, code, status, set, clear)");
             if (i + 1 >= w.size()) return Fail("\"" + action + "\" needs a value");
             const std::string& value = w[++i];
             if (action == "result") {

@@ -20,6 +20,7 @@ struct SheetSpec {
     std::vector<std::pair<std::string, int>> knobs;  // renderer knobs of a golden sheet, in file order
     int marks = 11;        // calibration: timing marks per side
     int shortMark = 0;     // calibration: 1-based mark drawn too short for the filter, 0 none
+    int markSkew = 0;      // calibration: columns the last mark lies further inside the sheet than the others
     std::string path;      // image file, as resolved against the scenario's folder
     int thicknessMils = 4;
     int drift = 0;         // LED drift the sheet shows; above the drift limit fails TestForLedDrift

@@ -57,7 +57,9 @@ void RenderCalibration(const SheetSpec& sheet, const RenderSetup& setup, Family 
         for (int i = 0; i < sheet.marks; ++i) {
             int length = (i + 1 == sheet.shortMark) ? 15 : 40;
             int row = t.firstRow + i * t.pitch;
-            int first = head == 0 ? t.column - length + 1 : t.column;
+            int inward = (i + 1 == sheet.marks) ? sheet.markSkew : 0;  // the last mark may lie further in
+            int column = head == 0 ? t.column + inward : t.column - inward;
+            int first = head == 0 ? column - length + 1 : column;
             FillRect(image, rows, first, row - 5, length, 10, kMarkGrey);
         }
     }

@@ -118,6 +118,25 @@ TEST_F(GoldenAnalysis, GoldenSheetPassesInEveryModeAndSpectrum) {
     }
 }
 
+TEST_F(GoldenAnalysis, AScenarioWithoutSheetLinesFeedsGoldenSheets) {
+    const ScanSetup s{"7700x", 2, 32};
+    ASSERT_TRUE(DigitizeOneSheet(s, "sheet golden"));
+    const size_t size = (size_t)g_nBufferWidth * (size_t)g_nBufferHeight;
+    ASSERT_GT(size, 0u);
+    const std::vector<uint8_t> golden(g_pImageBuffer1, g_pImageBuffer1 + size);
+
+    ASSERT_TRUE(DigitizeOneSheet(s, "hopper 2"));  // no sheet line
+    ASSERT_EQ(size, (size_t)g_nBufferWidth * (size_t)g_nBufferHeight);
+    EXPECT_EQ(0, memcmp(golden.data(), g_pImageBuffer1, size)) << "the same picture as a golden sheet";
+    SheetEdges edges = {};
+    SheetStats stats = {}, expected = {};
+    LineDistRange range = {5000, 0, 5000, 0};
+    ASSERT_EQ(1, AcquirePageMargins(1, edges, stats, &GetPageMargins));
+    EXPECT_EQ(1, AnalyzeSheet(1, edges, stats, range));
+    expected.sheets_scanned = 1;
+    EXPECT_EQ(0, memcmp(&expected, &stats, sizeof stats)) << Differences(expected, stats);
+}
+
 TEST_F(GoldenAnalysis, AKnobPastItsToleranceFailsExactlyThatCheck) {
     struct Case {
         ScanSetup setup;

@@ -1,7 +1,13 @@
-// Times the analysis of the golden sheet (both sides, every check) in scanner modes 1, 2 and 3, and the
-// rendering of one sheet.
+// Times the analysis of the golden sheet (both sides, every check) in scanner modes 1, 2 and 3, one pass over
+// every byte of the mode's sheet (4096 x the rows the mode digitizes), and the rendering of one sheet. At the
+// end it prints, per mode, the analysis time as a multiple of the one pass, both from this run.
 #include <benchmark/benchmark.h>
 
+#include <stdint.h>
+#include <stdio.h>
+
+#include <map>
+#include <string>
 #include <vector>
 
 #include "ScannerState.h"
@@ -60,6 +66,22 @@ void BM_AnalyzeSheet(benchmark::State& state)
 }
 BENCHMARK(BM_AnalyzeSheet)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// Reading the sheet once: the sum of every byte of the mode's rows.
+void BM_ReadSheetOnce(benchmark::State& state)
+{
+    const int mode = (int)state.range(0);
+    Prepare(mode, 32);
+    const size_t bytes = (size_t)SheetGeometryFor(mode, 32, 0).digitizedRows * SHEET_BUFFER_COLUMNS;
+    const unsigned char* pixels = g_image.data();
+    for (auto _ : state) {
+        uint64_t sum = 0;
+        for (size_t i = 0; i < bytes; ++i) sum += pixels[i];
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)bytes);
+}
+BENCHMARK(BM_ReadSheetOnce)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
 void BM_RenderSheet(benchmark::State& state)
 {
     SheetSpec spec;
@@ -72,6 +94,40 @@ void BM_RenderSheet(benchmark::State& state)
 }
 BENCHMARK(BM_RenderSheet)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// The console report, then per mode: analysis time / one-pass time (CPU time per iteration).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (!run.error_occurred) m_times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (int mode = 1; mode <= 3; ++mode) {
+            const std::string arg = "/" + std::to_string(mode);
+            const auto analysis = m_times.find("BM_AnalyzeSheet" + arg);
+            const auto pass = m_times.find("BM_ReadSheetOnce" + arg);
+            if (analysis == m_times.end() || pass == m_times.end() || pass->second <= 0) continue;
+            printf("mode %d: AnalyzeSheet %.3f ms, one pass over the sheet %.3f ms, ratio %.2f\n", mode,
+                   analysis->second, pass->second, analysis->second / pass->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

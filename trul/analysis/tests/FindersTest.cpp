@@ -15,7 +15,7 @@ ProfilePair g_pair;
 
 TEST(Finders, GreyThresholdsAreStrict)
 {
-    // Per mode: horizontal line below 150 (140 in mode 2); vertical below 125; stretch below 140; paper above 100.
+    // Per mode: horizontal line below 150, 140 in mode 2 only (the pixels themselves are tested below).
     struct Case {
         int mode, hline;
     } cases[] = {{1, 150}, {2, 140}, {3, 150}, {4, 150}, {0, 150}};
@@ -23,9 +23,6 @@ TEST(Finders, GreyThresholdsAreStrict)
         g_nScannerMode = c.mode;
         EXPECT_EQ(c.hline, HLineThreshold()) << c.mode;
     }
-    EXPECT_EQ(100, PAPER_THRESHOLD);
-    EXPECT_EQ(125, VLINE_THRESHOLD);
-    EXPECT_EQ(140, STRETCH_THRESHOLD);
     g_nScannerMode = 0;
 }
 
@@ -33,7 +30,7 @@ TEST(Finders, WindowSizesPerMode)
 {
     struct Case {
         int mode, window, vlineWindow;
-    } cases[] = {{1, 80, 80}, {2, 160, 160}, {3, 133, 160}, {4, 133, 160}, {-9, 133, 160}};
+    } cases[] = {{1, 80, 80}, {2, 160, 160}, {3, 133, 160}, {4, 133, 160}, {-9, 133, 160}, {0, 133, 160}};
     for (const Case& c : cases) {
         g_nScannerMode = c.mode;
         EXPECT_EQ(c.window, FilterWindow()) << c.mode;

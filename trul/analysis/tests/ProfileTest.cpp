@@ -36,10 +36,18 @@ TEST(Profile, EndMeansPositionAndSkew)
     EXPECT_EQ(11, s.lastMean);
     EXPECT_EQ(11, ProfilePosition(s));  // (10 + 11 + 1) / 2
     EXPECT_EQ(1, ProfileSkew(s));
-    // (16 * 10 + 15 + 8) / 16 rounds 10.94 up to 11.
+    // (16 * 10 + 15 + 8) / 16 rounds 10.94 up to 11; (16 * 10 + 7 + 8) / 16 = 10.44 stays 10; 10.5 goes up.
     profile[25] = 25;
     ProfileEndMeans(10, 60, s.firstMean, s.lastMean, profile.data());
     EXPECT_EQ(11, s.firstMean);
+    profile[25] = 17;
+    ProfileEndMeans(10, 60, s.firstMean, s.lastMean, profile.data());
+    EXPECT_EQ(10, s.firstMean);
+    profile[25] = 18;
+    profile[44] = 19;  // last mean: (16 * 11 + 8 + 8) / 16 = 12
+    ProfileEndMeans(10, 60, s.firstMean, s.lastMean, profile.data());
+    EXPECT_EQ(11, s.firstMean);
+    EXPECT_EQ(12, s.lastMean);
 }
 
 TEST(Profile, MinMaxOverARangeAndEmpty)
@@ -68,6 +76,25 @@ TEST(Profile, FilterDropsAnIsolatedSpike)
     FilterProfile(0, 300, raw.data(), filtered.data(), 80);
     EXPECT_EQ(100, filtered[150]);
     for (int v : filtered) EXPECT_EQ(100, v);
+}
+
+TEST(Profile, FilterAcceptsWithinTwoOfTheMeanBothWays)
+{
+    // A flat profile at 100 with single samples below and above: 98 and 102 are accepted, 97 and 103 are not,
+    // and a downward spike of 10 never reaches the filtered profile.
+    std::vector<int> raw(400, 100), filtered(400, -1);
+    raw[100] = 98;
+    raw[150] = 97;
+    raw[200] = 102;
+    raw[250] = 103;
+    raw[300] = 90;
+    FilterProfile(0, 400, raw.data(), filtered.data(), 80);
+    EXPECT_EQ(98, filtered[100]);
+    EXPECT_EQ(100, filtered[150]);
+    EXPECT_EQ(102, filtered[200]);
+    EXPECT_EQ(100, filtered[250]);
+    EXPECT_EQ(100, filtered[300]);
+    EXPECT_EQ(100, filtered[301]);
 }
 
 TEST(Profile, FilterHoldsAStepUntilTheMeanFollows)

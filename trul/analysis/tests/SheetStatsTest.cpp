@@ -78,6 +78,26 @@ TEST(SheetStats, AccumulateAddsCountsAndAppendsTheList)
     EXPECT_EQ(1, total.bs_hline_hilo);
 }
 
+TEST(SheetStats, AccumulateAddsEverySideCounterOfBothPasses)
+{
+    SheetStats total = Cleared();
+    SheetStats pass1 = Cleared();
+    SheetStats pass2 = Cleared();
+    for (int k = 0; k < SIDE_COUNTER_COUNT; ++k) {
+        pass1.*g_aSideCounterRows[k].front = k + 1;
+        pass1.*g_aSideCounterRows[k].back = 100 + k;
+        pass2.*g_aSideCounterRows[k].front = 2 * k + 1;
+        pass2.*g_aSideCounterRows[k].back = 300 + k;
+    }
+    AccumulateSheetStats(pass1, total);
+    AccumulateSheetStats(pass2, total);
+    for (int k = 0; k < SIDE_COUNTER_COUNT; ++k) {
+        SCOPED_TRACE(g_aSideCounterRows[k].label);
+        EXPECT_EQ(3 * k + 2, total.*g_aSideCounterRows[k].front);
+        EXPECT_EQ(400 + 2 * k, total.*g_aSideCounterRows[k].back);
+    }
+}
+
 TEST(SheetStats, TheListNeverGrowsPastItsField)
 {
     SheetStats s = Cleared();

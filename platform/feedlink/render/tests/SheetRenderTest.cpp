@@ -107,3 +107,23 @@ TEST(SheetRender, SmallOrMissingBuffersAreDrawnWithinTheirRows)
     EXPECT_EQ(77, small.back());  // nothing past the 10 rows
     RenderSheet(spec, nullptr, 10);
 }
+
+TEST(SheetRender, MarksPaintTheirRectangleOnlyAndAreClipped)
+{
+    SheetSpec spec;
+    const Image golden = Render(spec);
+    spec.marks.push_back({100, 4090, 2, 20, 7});  // runs past the last column: clipped
+    spec.marks.push_back({3118, 10, 9, 1, 255});  // runs past the last row: clipped
+    spec.marks.push_back({-5, -5, 6, 6, 300});    // before the first row and column, grey clamped
+    const Image marked = Render(spec);
+    size_t differing = 0;
+    for (int r = 0; r < SHEET_BUFFER_ROWS; ++r)
+        for (int c = 0; c < SHEET_BUFFER_COLUMNS; ++c) {
+            const bool first = r >= 100 && r < 102 && c >= 4090;
+            const bool second = r >= 3118 && c == 10;
+            const bool third = r < 1 && c < 1;
+            const int expected = first ? 7 : second ? 255 : third ? 255 : golden.At(r, c);
+            if (marked.At(r, c) != expected) ++differing;
+        }
+    EXPECT_EQ(0u, differing);
+}

@@ -1,0 +1,8 @@
+#include <windows.h>
+
+#include "BeepFlag.h"
+
+void SimpleBeep()
+{
+    ::MessageBeep(0xFFFFFFFF);
+}

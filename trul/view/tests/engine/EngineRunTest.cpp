@@ -1,0 +1,349 @@
+// The confidence test commands end to end against the simulated scanner: what the user sees, in order, and what
+// the scanner was asked.
+#include "EngineTestSupport.h"
+
+#include "FeedlinkSim.h"
+#include "MainFrame.h"
+#include "ScannerState.h"
+#include "SleepRecorder.h"
+#include "TrulResource.h"
+#include "TrulTestHarness.h"
+
+using namespace trul::testing;
+
+namespace {
+
+const UINT kError = MB_ICONHAND;
+const ExpectedBox kCombinedPassed{"Trueline Test Results:", "The Combined OMR/Image Confidence Test Passed", 0, {IDOK}};
+const ExpectedBox kMalfunction{"Validation Test Failure:", "The Scanner Hardware Malfunctioned", kError, {IDOK}};
+
+// SelectSpectra and the picks, as one expects them for passes of eight sheets.
+std::vector<std::string> PassPattern(std::initializer_list<int> spectra, const char* pick)
+{
+    std::vector<std::string> out;
+    for (int spectrum : spectra) {
+        out.push_back("SelectSpectra(" + std::to_string(spectrum) + ")");
+        for (int sheet = 0; sheet < 8; ++sheet)
+            out.push_back(std::string(pick) + (std::string(pick) == "Digitize" ? (sheet % 2 ? "(1)" : "(0)") : "(0, 1)"));
+    }
+    return out;
+}
+
+// Index of the log entry at which the log had the given length.
+size_t EntryAt(const std::vector<std::string>& log, size_t length)
+{
+    size_t at = 0, i = 0;
+    while (i < log.size() && at < length) at += log[i++].size() + 1;
+    return i;
+}
+
+size_t LastIndexOf(const std::vector<std::string>& log, const std::string& entry)
+{
+    for (size_t i = log.size(); i-- > 0;)
+        if (log[i] == entry) return i;
+    return log.size();
+}
+
+bool MenuChecked(UINT id)
+{
+    HMENU menu = ::GetMenu(AfxGetMainWnd()->GetSafeHwnd());
+    return (::GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST_F(EngineTest, CompleteTestOn7700xFeeds32GoodSheetsInFourPassesAndFlushes)
+{
+    Use7700x("");
+    SleepRecorder sleeps;
+    ASSERT_TRUE(sleeps.Installed());
+    BoxRobot robot;
+    robot.Press(IDOK);
+    view->OnRunCompleteTest();
+    ExpectBoxes(robot, {kCombinedPassed});
+
+    const auto log = CallLog();
+    EXPECT_EQ(Only(log, {"SelectSpectra", "Digitize"}), PassPattern({32, 16, 32, 16}, "Digitize"));
+    EXPECT_EQ(Only(log, {"FlxModeSet", "t1_set_thickness_range", "SelectSpectra"}),
+              (std::vector<std::string>{"FlxModeSet(0, 19, 28, 0, 0)", "t1_set_thickness_range(20, 52)",
+                                        "SelectSpectra(32)", "SelectSpectra(16)", "FlxModeSet(0, 13, 28, 0, 0)",
+                                        "t1_set_thickness_range(20, 52)", "SelectSpectra(32)",
+                                        "SelectSpectra(16)"}));
+    EXPECT_EQ(CountOf(log, "StackSheet(0)"), 32u);
+    EXPECT_EQ(FeedlinkSimSheetsStacked(0), 32);
+    // The flush comes after the last sheet was stacked.
+    const size_t flush = LastIndexOf(log, "Flush(0)");
+    ASSERT_LT(flush, log.size());
+    EXPECT_GT(flush, LastIndexOf(log, "StackSheet(0)"));
+
+    // One pause of a second, between the OMR run's last sheet and the Image mode selection.
+    ASSERT_EQ(sleeps.Count(1000), 1u);
+    size_t pause = 0;
+    for (const RecordedSleep& s : sleeps.Calls())
+        if (s.milliseconds == 1000) pause = EntryAt(log, s.callLogLength);
+    size_t imageMode = 0;
+    for (size_t i = 0; i < log.size(); ++i)
+        if (log[i] == "FlxModeSet(0, 13, 28, 0, 0)") imageMode = i;
+    size_t sixteenthStack = 0, stacks = 0;
+    for (size_t i = 0; i < log.size() && stacks < 16; ++i)
+        if (log[i] == "StackSheet(0)" && ++stacks == 16) sixteenthStack = i;
+    EXPECT_GT(pause, sixteenthStack);
+    EXPECT_LE(pause, imageMode);
+
+    EXPECT_EQ(g_bRedPassEnabled, 1);
+    EXPECT_EQ(g_bIRPassEnabled, 1);
+    EXPECT_EQ(g_nSpectrum, 16);
+    EXPECT_TRUE(MenuChecked(ID_COLOUR_IR));
+    EXPECT_FALSE(MenuChecked(ID_COLOUR_RED));
+}
+
+TEST_F(EngineTest, CompleteTestOnTheSerialOrbitalRunsOnlyTheImagePassesWithoutPause)
+{
+    UseOrbital("");
+    SleepRecorder sleeps;
+    BoxRobot robot;
+    robot.Press(IDOK);
+    view->OnRunCompleteTest();
+    ExpectBoxes(robot, {{"Trueline Test Results:", "The Complete Confidence Test Passed", 0, {IDOK}}});
+    const auto log = CallLog();
+    EXPECT_EQ(Only(log, {"SelectSpectra", "FlxPick", "Digitize"}), PassPattern({32, 16}, "FlxPick"));
+    EXPECT_EQ(Only(log, {"FlxModeSet", "t1_set_thickness_range"}),
+              std::vector<std::string>{"FlxModeSet(0, -1, -1, -1, 21)"});
+    EXPECT_EQ(sleeps.Count(1000), 0u);
+    EXPECT_EQ(g_nScannerMode, SCANNER_MODE_ORBITAL);
+}
+
+struct SpreadCase {
+    int shorter;  // trailing-line move of the first sheet
+    int longer;   // of the second
+    int hiLo;     // Hi/Lo errors of the test
+};
+
+class OrbitalSpread : public EngineTest, public ::testing::WithParamInterface<SpreadCase> {};
+
+// Accepted front line distances of 2025 - shorter ... 2025 + longer in the first Image pass.
+TEST_P(OrbitalSpread, ASpreadAbove40AddsOneErrorWithoutASheetNumber)
+{
+    const SpreadCase& c = GetParam();
+    UseOrbital("sheet golden front.trailing-hline.move=" + std::to_string(-c.shorter) +
+               "\nsheet golden front.trailing-hline.move=" + std::to_string(c.longer) +
+               "\nsheet golden repeat=14");
+    BoxRobot robot;
+    robot.Press(IDOK);
+    if (c.hiLo != 0) robot.Press(IDNO);
+    view->OnRunCompleteTest();
+    if (c.hiLo == 0) {
+        ExpectBoxes(robot, {{"Trueline Test Results:", "The Complete Confidence Test Passed", 0, {IDOK}}});
+        return;
+    }
+    ASSERT_EQ(robot.Count(), 2u);
+    EXPECT_EQ(robot.Seen()[0].text, "The Complete Confidence Test Failed");
+    EXPECT_EQ(robot.Seen()[0].icon, kError);
+    const std::string front = robot.Seen()[1].text;
+    EXPECT_EQ(robot.Seen()[1].caption, "Trueline Sheet Statistics:");
+    EXPECT_TRUE(Contains(front, "Total Sheets Scanned:  16\nTotal Sheets in Error:  1\nSheet Numbers in Error:  \n"))
+        << front;
+    EXPECT_TRUE(Contains(front, "Image Mode - Red Spectrum Sheets in Error:  1\n"
+                                "Image Mode - IR Spectrum Sheets in Error:  0\n"))
+        << front;
+    EXPECT_TRUE(Contains(front, "Horizontal Line Hi/Lo Errors:  1\n")) << front;
+}
+
+INSTANTIATE_TEST_SUITE_P(Spreads, OrbitalSpread,
+                         ::testing::Values(SpreadCase{20, 21, 1}, SpreadCase{20, 20, 0}));
+
+TEST_F(EngineTest, RedOnlyRunsTheTwoRedPassesAndSwitchesBothColoursOnAgain)
+{
+    Use7700x("");
+    BoxRobot robot;
+    robot.Press(IDOK);
+    view->OnRunRedOnlyTest();
+    ExpectBoxes(robot, {kCombinedPassed});
+    EXPECT_EQ(Only(CallLog(), {"SelectSpectra", "Digitize"}), PassPattern({32, 32}, "Digitize"));
+    EXPECT_EQ(g_bRedPassEnabled, 1);
+    EXPECT_EQ(g_bIRPassEnabled, 1);
+    EXPECT_TRUE(MenuChecked(ID_COLOUR_RED));
+    EXPECT_FALSE(MenuChecked(ID_COLOUR_IR));
+}
+
+TEST_F(EngineTest, IrOnlyRunsTheTwoInfraredPasses)
+{
+    Use7700x("");
+    BoxRobot robot;
+    robot.Press(IDOK);
+    view->OnRunIrOnlyTest();
+    ExpectBoxes(robot, {kCombinedPassed});
+    EXPECT_EQ(Only(CallLog(), {"SelectSpectra", "Digitize"}), PassPattern({16, 16}, "Digitize"));
+    EXPECT_EQ(g_bRedPassEnabled, 1);
+    EXPECT_EQ(g_bIRPassEnabled, 1);
+}
+
+TEST_F(EngineTest, BothColoursAreOnAgainAfterATestThatQuitEarly)
+{
+    for (bool redOnly : {true, false}) {
+        Use7700x("hopper 3");
+        BoxRobot robot;
+        robot.Press(IDOK).Press(IDOK);
+        if (redOnly)
+            view->OnRunRedOnlyTest();
+        else
+            view->OnRunIrOnlyTest();
+        ExpectBoxes(robot, {kMalfunction,
+                            {"Trueline Test Failure:", "The Combined OMR/Image Confidence Test Quit Early", kError,
+                             {IDOK}}});
+        EXPECT_EQ(g_bRedPassEnabled, 1);
+        EXPECT_EQ(g_bIRPassEnabled, 1);
+    }
+}
+
+TEST_F(EngineTest, AFrontAndALaterBackFailureAreListedByTheirTestWideNumbers)
+{
+    Use7700x("sheet golden repeat=2\n"
+             "sheet golden front.black-rects.grey=200\n"
+             "sheet golden repeat=8\n"
+             "sheet golden back.black-rects.grey=200\n"
+             "sheet golden repeat=20");
+    BoxRobot robot;
+    robot.Press(IDOK).Press(IDYES).Press(IDNO);
+    view->OnRunCompleteTest();
+    ASSERT_EQ(robot.Count(), 3u);
+    EXPECT_EQ(robot.Seen()[0].caption, "Trueline Test Results:");
+    EXPECT_EQ(robot.Seen()[0].text, "The Combined OMR/Image Confidence Test Failed");
+    EXPECT_EQ(robot.Seen()[0].icon, kError);
+    const std::string header = "Grand Total Sheet Statistics\n"
+                               "--------------------------------------------\n"
+                               "Total Sheets Scanned:  32\n"
+                               "Total Sheets in Error:  2\n"
+                               "Sheet Numbers in Error:  3, 12  \n"
+                               "OMR Mode - Red Spectrum Sheets in Error:  1\n"
+                               "OMR Mode - IR Spectrum Sheets in Error:  1\n"
+                               "Image Mode - Red Spectrum Sheets in Error:  0\n"
+                               "Image Mode - IR Spectrum Sheets in Error:  0\n";
+    for (size_t page = 1; page <= 2; ++page) {
+        const SeenBox& box = robot.Seen()[page];
+        EXPECT_EQ(box.caption, "Trueline Sheet Statistics:");
+        EXPECT_EQ(box.icon, 0u);
+        EXPECT_EQ(box.buttons.size(), 2u);
+        EXPECT_EQ(box.text.substr(0, header.size()), header);
+        EXPECT_TRUE(Contains(box.text, "Black Vertical Rectangle Errors:  1\n")) << box.text;
+    }
+    EXPECT_TRUE(Contains(robot.Seen()[1].text, "\nFront Side Sheet Error Statistics\n"));
+    EXPECT_TRUE(Contains(robot.Seen()[2].text, "\nBack Side Sheet Error Statistics\n"));
+    EXPECT_EQ(CountOf(CallLog(), "Flush(0)"), 1u);
+}
+
+TEST_F(EngineTest, AnEmptyHopperAfterTheSixthSheetIsRetriedFiveTimesSilentlyThenTheTestQuits)
+{
+    Use7700x("hopper 6");
+    BoxRobot robot;
+    robot.Press(IDOK).Press(IDOK);
+    view->OnRunCompleteTest();
+    ExpectBoxes(robot, {kMalfunction,
+                        {"Trueline Test Failure:", "The Combined OMR/Image Confidence Test Quit Early", kError,
+                         {IDOK}}});
+    const auto log = CallLog();
+    EXPECT_EQ(CountOp(log, "Digitize"), 6u);
+    EXPECT_EQ(CountOf(log, "StackSheet(0)"), 6u);
+    EXPECT_EQ(CountOp(log, "Flush"), 0u);
+    // After the sixth sheet: six picks that find the hopper empty (the bed report's read and the pick's own), with
+    // a make-ready of four reads between two of them; the scanner stays ready, so nothing else is asked.
+    const size_t last = LastIndexOf(log, "StackSheet(0)");
+    std::vector<std::string> after(log.begin() + static_cast<long>(last) + 1, log.end());
+    EXPECT_EQ(after, std::vector<std::string>(6 * 2 + 5 * 4, "GetScannerBedStatus(*)"));
+}
+
+TEST_F(EngineTest, TheSerialOrbitalAsksAfterEveryEmptyHopperAndNoEndsTheTest)
+{
+    UseOrbital("hopper 3");
+    BoxRobot robot;
+    robot.Press(IDOK).Press(IDYES).Press(IDOK).Press(IDNO).Press(IDOK).Press(IDOK);
+    view->OnRunCompleteTest();
+    const ExpectedBox empty{"Scanner Error:", "Input Hopper Empty", MB_ICONEXCLAMATION, {IDOK}};
+    const ExpectedBox ask{"Scanner Error:", "Do you want to continue the test?", MB_ICONQUESTION, {IDYES, IDNO}};
+    ExpectBoxes(robot, {empty, ask, empty, ask, kMalfunction,
+                        {"Trueline Test Failure:", "The Complete Confidence Test Quit Early", kError, {IDOK}}});
+    EXPECT_EQ(CountOp(CallLog(), "FlxPick"), 3u);
+    EXPECT_EQ(CountOf(CallLog(), "StackSheet(0)"), 3u);
+}
+
+TEST_F(EngineTest, AFailedPickIsGivenUpAndTheSameSheetIndexRetried)
+{
+    // The third Digitize, the pick ahead of the third sheet, fails: the second sheet, processed but not yet
+    // analysed, is given up with it, and the loop retries its index with a fresh sheet. 32 sheets are analysed
+    // and stacked, from 33 picked and one failed pick.
+    Use7700x("fault Digitize call 3 code 9");
+    BoxRobot robot;
+    robot.Press(IDOK).Press(IDOK);
+    view->OnRunCompleteTest();
+    ExpectBoxes(robot, {{"Digitization Failure:", "Error: DMA Timed Out.", kError, {IDOK}}, kCombinedPassed});
+    const auto log = CallLog();
+    EXPECT_EQ(CountOp(log, "Digitize"), 34u);
+    EXPECT_EQ(CountOf(log, "StackSheet(0)"), 32u);
+    EXPECT_EQ(FeedlinkSimSheetsStacked(0), 32);
+    EXPECT_EQ(CountOf(log, "Clear(0)"), 1u);
+}
+
+TEST_F(EngineTest, AFailedStackAfterTheAnalysisEndsTheTest)
+{
+    Use7700x("fault StackSheet call 1 result 3");
+    BoxRobot robot;
+    robot.Press(IDOK).Press(IDOK).Press(IDOK);
+    view->OnRunCompleteTest();
+    ExpectBoxes(robot, {{"Scanner Error:", "Stack Command to Select Stacker Failed: Scanner Not Ready.", kError,
+                         {IDOK}},
+                        kMalfunction,
+                        {"Trueline Test Failure:", "The Combined OMR/Image Confidence Test Quit Early", kError,
+                         {IDOK}}});
+    EXPECT_EQ(CountOp(CallLog(), "Flush"), 0u);
+}
+
+TEST_F(EngineTest, AFailedColourSelectionEndsTheTest)
+{
+    Use7700x("fault SelectSpectra call 2 result 0");
+    BoxRobot robot;
+    robot.Press(IDOK).Press(IDOK);
+    view->OnRunCompleteTest();
+    ExpectBoxes(robot, {{"Color Selection Error:", "Unable To Make Color Selection", kError, {IDOK}},
+                        {"Trueline Test Failure:", "The Combined OMR/Image Confidence Test Quit Early", kError,
+                         {IDOK}}});
+    EXPECT_EQ(CountOp(CallLog(), "Digitize"), 8u);
+}
+
+TEST_F(EngineTest, OmrOnlyAndImageOnlyRunTheirModeAndLeaveThePassSwitches)
+{
+    struct Case {
+        bool omr;
+        const char* passed;
+        const char* mode;
+    } cases[] = {{true, "The OMR Mode Only Confidence Test Passed", "FlxModeSet(0, 19, 28, 0, 0)"},
+                 {false, "The Image Mode Only Confidence Test Passed", "FlxModeSet(0, 13, 28, 0, 0)"}};
+    for (const Case& c : cases) {
+        Use7700x("");
+        g_bIRPassEnabled = 0;
+        BoxRobot robot;
+        robot.Press(IDOK);
+        if (c.omr)
+            view->OnRunOmrTest();
+        else
+            view->OnRunImageTest();
+        ExpectBoxes(robot, {{"Trueline Test Results:", c.passed, 0, {IDOK}}});
+        const auto log = CallLog();
+        EXPECT_EQ(Only(log, {"FlxModeSet"}), std::vector<std::string>{c.mode});
+        EXPECT_EQ(Only(log, {"SelectSpectra", "Digitize"}), PassPattern({32}, "Digitize"));
+        EXPECT_EQ(CountOf(log, "Flush(0)"), 1u);
+        EXPECT_EQ(g_bIRPassEnabled, 0);
+    }
+}
+
+TEST_F(EngineTest, TheImageOnlyTestTellsItsOwnQuitEarly)
+{
+    Use7700x("fault SelectSpectra call 1 result 0");
+    BoxRobot robot;
+    robot.Press(IDOK).Press(IDOK);
+    view->OnRunImageTest();
+    ExpectBoxes(robot, {{"Color Selection Error:", "Unable To Make Color Selection", kError, {IDOK}},
+                        {"Trueline Test Failure:", "The Image Mode Only Confidence Test Quit Early", kError,
+                         {IDOK}}});
+}
