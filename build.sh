@@ -27,6 +27,8 @@ difx=()
 [ -n "${DIFXAPI_X64_DLL:-}" ] && difx+=(-DTRUL_DIFXAPI_X64_DLL="$DIFXAPI_X64_DLL")
 configure_and_build i686 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686.cmake" \
   -DTRUL_PORTKITX_EXE="$build/x86_64/driverinstall/PortkitX.exe" "${difx[@]}"
+# Whether the shipped Portwright.dll carries the real driver-install library (else it is kept for the tests only).
+sed -n 's/^-- \(Portwright: .*\)/build: \1/p' "$build/i686.configure.log"
 configure_and_build native
 
 rm -rf "$out"

@@ -21,7 +21,8 @@ bool ReadHost(HKEY root, CString& host)
     if (::RegOpenKeyExA(root, PROFI_HELP_HOST_KEY, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
     char value[256] = {};
     DWORD size = sizeof(value) - 1, type = 0;
-    LONG result = ::RegQueryValueExA(key, PROFI_HELP_HOST_VALUE, nullptr, &type, reinterpret_cast<LPBYTE>(value), &size);
+    LONG result =
+        ::RegQueryValueExA(key, PROFI_HELP_HOST_VALUE, nullptr, &type, reinterpret_cast<LPBYTE>(value), &size);
     ::RegCloseKey(key);
     if (result != ERROR_SUCCESS || type != REG_SZ) return false;
     value[size < sizeof(value) ? size : sizeof(value) - 1] = '\0';

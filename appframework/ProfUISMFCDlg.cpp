@@ -76,8 +76,10 @@ BOOL CALLBACK CProfUISMFCDlg::EnumChildProc(HWND child, LPARAM container)
         else if (style == 7) {
             control = new CExtGroupBox;
             groupBox = true;
-        } else if (style == 9 || style == 4) control = new CExtRadioButton;
-        else control = new CExtButton;
+        } else if (style == 9 || style == 4)
+            control = new CExtRadioButton;
+        else
+            control = new CExtButton;
     } else if (lstrcmpiA(name, "msctls_progress32") == 0) {
         control = new CExtProgressCtrl;
     } else if (lstrcmpiA(name, "ComboBox") == 0) {

@@ -83,7 +83,8 @@ int CProfiApp::ShowMessage(const CString& text, int messageId, UINT type, bool u
     CString caption;
     const char* moduleName = GenGetMainAppModuleName();
     if (moduleName != nullptr) caption.Format("%s", moduleName);
-    else caption = AfxGetAppName();
+    else
+        caption = AfxGetAppName();
     CWnd* mainWnd = AfxGetMainWnd();
     HWND parent = mainWnd != nullptr ? mainWnd->m_hWnd : nullptr;
     int helpId = GenGetHelpId();
@@ -93,8 +94,8 @@ int CProfiApp::ShowMessage(const CString& text, int messageId, UINT type, bool u
         uniqueId.Format("Dialog %i", messageId);
         extStyle = EXT_MB_DO_NOT_ASK_AGAIN;
     }
-    return ExtMsgBox(parent, text, caption, type, static_cast<UINT>(helpId), useUniqueId ? uniqueId.GetString() : nullptr,
-                     extStyle, 0, nullptr);
+    return ExtMsgBox(parent, text, caption, type, static_cast<UINT>(helpId),
+                     useUniqueId ? uniqueId.GetString() : nullptr, extStyle, 0, nullptr);
 }
 
 int CProfiApp::ShowMessage(const CString& text, int messageId, UINT type)
@@ -112,9 +113,10 @@ namespace {
 int ShowMissingString(UINT stringId, UINT type)
 {
     CString text;
-    text.Format("Program error: cannot display the proper dialog because the string %i could not be loaded from "
-                "the resource",
-                static_cast<int>(stringId));
+    text.Format(
+        "Program error: cannot display the proper dialog because the string %i could not be loaded from "
+        "the resource",
+        static_cast<int>(stringId));
     return CProfiApp::ShowMessage(text, 99999, type, false);
 }
 
@@ -138,11 +140,13 @@ int CProfiApp::ShowFormattedResourceMessage(UINT stringId, UINT type, ...)
     try {
         va_list measure;
         va_copy(measure, args);
-        int length = std::vsnprintf(nullptr, 0, format, measure);
+        // The C runtime's own measuring and formatting: a text it cannot convert (a wide text outside the
+        // code page) is reported as a failure rather than shown cut short.
+        int length = _vscprintf(format, measure);
         va_end(measure);
         if (length >= 0) {
             std::vector<char> buffer(static_cast<size_t>(length) + 1);
-            if (std::vsnprintf(buffer.data(), buffer.size(), format, args) == length) {
+            if (vsprintf_s(buffer.data(), buffer.size(), format, args) == length) {
                 result = buffer.data();
                 formatted = true;
             }
@@ -153,9 +157,10 @@ int CProfiApp::ShowFormattedResourceMessage(UINT stringId, UINT type, ...)
     va_end(args);
     if (!formatted) {
         CString text;
-        text.Format("Program error: cannot display the proper dialog because the string %i could not properly "
-                    "formatted.",
-                    static_cast<int>(stringId));
+        text.Format(
+            "Program error: cannot display the proper dialog because the string %i could not properly "
+            "formatted.",
+            static_cast<int>(stringId));
         return ShowMessage(text, 99999, type, false);
     }
     return ShowMessage(result, static_cast<int>(stringId), type, false);
@@ -209,7 +214,8 @@ void CProfiApp::ShowHelp(CWnd* owner, DWORD_PTR, UINT command)
     toolsDir[MAX_PATH - 1] = '\0';
     HINSTANCE started = ::ShellExecuteA(owner != nullptr ? owner->m_hWnd : nullptr, "open", browser, parameters,
                                         toolsDir, SW_SHOWNORMAL);
-    if (reinterpret_cast<INT_PTR>(started) <= 32) ShowMessage("Could not open web browser to access help system", 0, MB_ICONSTOP);
+    if (reinterpret_cast<INT_PTR>(started) <= 32)
+        ShowMessage("Could not open web browser to access help system", 0, MB_ICONSTOP);
 }
 
 void CProfiApp::WinHelpInternal(DWORD_PTR data, UINT)

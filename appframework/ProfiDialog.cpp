@@ -43,8 +43,7 @@ BOOL CProfiDialog::OnInitDialog()
 {
     CExtResizableDialog::OnInitDialog();
     if (m_strOptionsKey.IsEmpty()) {
-        if (m_lpszTemplateName != nullptr && !IS_INTRESOURCE(m_lpszTemplateName))
-            m_strOptionsKey = m_lpszTemplateName;
+        if (m_lpszTemplateName != nullptr && !IS_INTRESOURCE(m_lpszTemplateName)) m_strOptionsKey = m_lpszTemplateName;
         else
             m_strOptionsKey.Format("Dialog box %d",
                                    static_cast<int>(LOWORD(reinterpret_cast<UINT_PTR>(m_lpszTemplateName))));
@@ -134,8 +133,7 @@ void CProfiDialog::SendGroupBoxesToBack()
         if (lstrcmpiA(name, "BUTTON") == 0 && (::GetWindowLongPtrA(child, GWL_STYLE) & 0x0F) == BS_GROUPBOX)
             groups.push_back(child);
     }
-    for (HWND group : groups)
-        ::SetWindowPos(group, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+    for (HWND group : groups) ::SetWindowPos(group, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void CProfiDialog::DialogHook(int, int)

@@ -7,7 +7,7 @@ packages=(
   cmake make g++ ninja-build
   mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64
   wine64 googletest libbenchmark-dev clang libclang-rt-14-dev
-  libtiff-tools wixl xvfb xauth
+  libtiff-tools wixl xvfb xauth clang-format
 )
 
 missing=()

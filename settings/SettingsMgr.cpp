@@ -69,9 +69,7 @@ CSettingsMgr::CSettingsMgr(bool readOnly) : CSettingsMgr(4, kDefaultSection, kDe
 
 CSettingsMgr::CSettingsMgr(int mode) : CSettingsMgr(mode, kDefaultSection, kDefaultKeyPath, true) {}
 
-CSettingsMgr::CSettingsMgr(int mode, bool readOnly) : CSettingsMgr(mode, kDefaultSection, kDefaultKeyPath, readOnly)
-{
-}
+CSettingsMgr::CSettingsMgr(int mode, bool readOnly) : CSettingsMgr(mode, kDefaultSection, kDefaultKeyPath, readOnly) {}
 
 CSettingsMgr::CSettingsMgr(const char* section)
     : CSettingsMgr(4, section != NULL && *section != '\0' ? section : kDefaultSection, kDefaultKeyPath, true)
@@ -111,23 +109,12 @@ bool CSettingsMgr::Init(int mode, CString section, CString keyPath, bool readOnl
     m_strIniPath.Empty();
 
     switch (mode) {
-    case 1:
-        m_strIniPath = GetIniPath(kGlobalStore);
-        break;
-    case 2:
-        m_strIniPath = GetIniPath(keyPath);
-        break;
-    case 3:
-        m_pRegistry = new CTWXRegistry(JoinKeyPath(kSuiteKey, section), HKEY_CURRENT_USER, readOnly);
-        break;
-    case 4:
-        m_pRegistry = new CTWXRegistry(JoinKeyPath(keyPath, section), HKEY_CURRENT_USER, readOnly);
-        break;
-    case 5:
-        m_pRegistry = new CTWXRegistry(JoinKeyPath(keyPath, section), HKEY_LOCAL_MACHINE, true);
-        break;
-    default:
-        break;
+    case 1: m_strIniPath = GetIniPath(kGlobalStore); break;
+    case 2: m_strIniPath = GetIniPath(keyPath); break;
+    case 3: m_pRegistry = new CTWXRegistry(JoinKeyPath(kSuiteKey, section), HKEY_CURRENT_USER, readOnly); break;
+    case 4: m_pRegistry = new CTWXRegistry(JoinKeyPath(keyPath, section), HKEY_CURRENT_USER, readOnly); break;
+    case 5: m_pRegistry = new CTWXRegistry(JoinKeyPath(keyPath, section), HKEY_LOCAL_MACHINE, true); break;
+    default: break;
     }
 
     m_nMode = mode;
@@ -140,15 +127,15 @@ bool CSettingsMgr::Init(int mode, CString section, CString keyPath, bool readOnl
 
     if (!m_strIniPath.IsEmpty() && !m_bReadOnly) {
         // Make the file exist, creating its folder once when the first try fails.
-        HANDLE file = CreateFileA(m_strIniPath, GENERIC_READ | GENERIC_WRITE, 0, NULL, OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, NULL);
+        HANDLE file =
+            CreateFileA(m_strIniPath, GENERIC_READ | GENERIC_WRITE, 0, NULL, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
         if (file == INVALID_HANDLE_VALUE) {
             CString folder = m_strIniPath;
             PathRemoveFileSpecA(folder.GetBuffer());
             folder.ReleaseBuffer(-1);
             SHCreateDirectoryExA(NULL, folder, NULL);
-            file = CreateFileA(m_strIniPath, GENERIC_READ | GENERIC_WRITE, 0, NULL, OPEN_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, NULL);
+            file = CreateFileA(m_strIniPath, GENERIC_READ | GENERIC_WRITE, 0, NULL, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                               NULL);
             if (file == INVALID_HANDLE_VALUE) return false;
         }
         CloseHandle(file);

@@ -97,8 +97,7 @@ bool CTWXRegistry::QuerySmallText(const char* valueName, char (&text)[101])
     std::memset(text, 0, sizeof text);
     if (m_hKey == NULL) return false;
     DWORD dataSize = 100;
-    return RegQueryValueExA(m_hKey, valueName, NULL, NULL, reinterpret_cast<BYTE*>(text), &dataSize) ==
-           ERROR_SUCCESS;
+    return RegQueryValueExA(m_hKey, valueName, NULL, NULL, reinterpret_cast<BYTE*>(text), &dataSize) == ERROR_SUCCESS;
 }
 
 char CTWXRegistry::GetChar(const char* valueName, char defaultChar)
@@ -140,8 +139,7 @@ bool CTWXRegistry::GetBinary(const char* valueName, const void* defaultData, uns
     const unsigned capacity = buffer != NULL ? *size : 0;
     if (m_hKey != NULL && buffer != NULL) {
         DWORD dataSize = capacity;
-        if (RegQueryValueExA(m_hKey, valueName, NULL, NULL, static_cast<BYTE*>(buffer), &dataSize) ==
-            ERROR_SUCCESS) {
+        if (RegQueryValueExA(m_hKey, valueName, NULL, NULL, static_cast<BYTE*>(buffer), &dataSize) == ERROR_SUCCESS) {
             *size = dataSize;
             return true;
         }
@@ -160,13 +158,11 @@ bool CTWXRegistry::WriteString(const char* valueName, const char* text)
 {
     if (m_bReadOnly || text == NULL) return false;
     DWORD dataSize = static_cast<DWORD>(std::strlen(text) + 1);
-    return RegSetValueExA(m_hKey, valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(text), dataSize) ==
-           ERROR_SUCCESS;
+    return RegSetValueExA(m_hKey, valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(text), dataSize) == ERROR_SUCCESS;
 }
 
 bool CTWXRegistry::WriteBinary(const char* valueName, const void* data, unsigned size)
 {
     if (m_bReadOnly) return false;
-    return RegSetValueExA(m_hKey, valueName, 0, REG_BINARY, static_cast<const BYTE*>(data), size) ==
-           ERROR_SUCCESS;
+    return RegSetValueExA(m_hKey, valueName, 0, REG_BINARY, static_cast<const BYTE*>(data), size) == ERROR_SUCCESS;
 }

@@ -21,8 +21,7 @@ public:
     int GetInt(const char* valueName, int defaultValue);
     double GetDouble(const char* valueName, double defaultValue);
     bool GetBool(const char* valueName, bool defaultValue);
-    bool GetBinary(const char* valueName, const void* defaultData, unsigned defaultSize, void* buffer,
-                   unsigned* size);
+    bool GetBinary(const char* valueName, const void* defaultData, unsigned defaultSize, void* buffer, unsigned* size);
 
     bool WriteString(const char* valueName, const char* text);
     bool WriteBinary(const char* valueName, const void* data, unsigned size);

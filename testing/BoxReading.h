@@ -13,8 +13,8 @@ struct SeenBox {
     HWND window = nullptr;
     std::string className;
     std::string caption;
-    std::string text;                 // the first static text that is not an icon (the box's message)
-    std::vector<std::string> statics; // every static text, in child order
+    std::string text;                  // the first static text that is not an icon (the box's message)
+    std::vector<std::string> statics;  // every static text, in child order
     // MB_ICONHAND, MB_ICONQUESTION, MB_ICONEXCLAMATION, MB_ICONASTERISK or 0. The kind is known for boxes of
     // this program; icon handles of another program cannot be compared under Wine, so there only hasIcon.
     UINT icon = 0;

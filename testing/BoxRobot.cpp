@@ -50,7 +50,8 @@ LRESULT CALLBACK BoxRobot::Hook(int code, WPARAM wParam, LPARAM lParam)
     BoxRobot* robot = t_robot;
     if (robot != nullptr) {
         if (code == HCBT_ACTIVATE) robot->OnActivate(reinterpret_cast<HWND>(wParam));
-        else if (code == HCBT_DESTROYWND) robot->m_handled.erase(reinterpret_cast<HWND>(wParam));
+        else if (code == HCBT_DESTROYWND)
+            robot->m_handled.erase(reinterpret_cast<HWND>(wParam));
     }
     return CallNextHookEx(robot != nullptr ? robot->m_hook : nullptr, code, wParam, lParam);
 }

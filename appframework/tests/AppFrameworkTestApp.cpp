@@ -47,8 +47,8 @@ HttpAssociation::HttpAssociation(const std::string& program) : m_saved(false)
     ::RegDeleteTreeA(HKEY_CURRENT_USER, kBackupKey);
     HKEY http = nullptr;
     if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, "http", 0, KEY_READ, &http) == ERROR_SUCCESS) {
-        if (::RegCreateKeyExA(HKEY_CURRENT_USER, kBackupKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &backup, nullptr) ==
-            ERROR_SUCCESS) {
+        if (::RegCreateKeyExA(HKEY_CURRENT_USER, kBackupKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &backup,
+                              nullptr) == ERROR_SUCCESS) {
             m_saved = ::RegCopyTreeA(http, nullptr, backup) == ERROR_SUCCESS;
             ::RegCloseKey(backup);
         }

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-class CTestProfiApp : public CProfiApp {
-};
+class CTestProfiApp : public CProfiApp {};
 
 extern CTestProfiApp theTestApp;
 

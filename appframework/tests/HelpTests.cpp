@@ -2,9 +2,15 @@
 #include "AppFrameworkTestApp.h"
 #include "BoxRobot.h"
 #include "HelpHost.h"
+#include "ImportPatch.h"
 #include "TwxGen.h"
 
 #include <gtest/gtest.h>
+
+#include <shlwapi.h>
+
+#include <string>
+#include <vector>
 
 using trul::testing::BoxRobot;
 
@@ -51,14 +57,10 @@ TEST_F(HelpTest, TextForEachCommand)
         std::string text;
     };
     const Case cases[] = {
-        {0, kBase + "\\main_CSH.htm#1234\""},
-        {15, kBase + "\\main_CSH.htm#1234\""},
-        {1, kBase + "\\main_CSH.htm\""},
-        {2, kBase + "\\main_CSH.htm#102|Main_Window.htm|Index\""},
-        {3, kBase + "\\main_CSH.htm?Search\""},
-        {4, kBase + "\\main_CSH.htm\""},
-        {14, kBase + "\\main_CSH.htm\""},
-        {16, kBase + "\\main_CSH.htm\""},
+        {0, kBase + "\\main_CSH.htm#1234\""},   {15, kBase + "\\main_CSH.htm#1234\""},
+        {1, kBase + "\\main_CSH.htm\""},        {2, kBase + "\\main_CSH.htm#102|Main_Window.htm|Index\""},
+        {3, kBase + "\\main_CSH.htm?Search\""}, {4, kBase + "\\main_CSH.htm\""},
+        {14, kBase + "\\main_CSH.htm\""},       {16, kBase + "\\main_CSH.htm\""},
     };
     for (const Case& c : cases) EXPECT_EQ(Request(c.command), c.text) << c.command;
 }
@@ -125,6 +127,64 @@ TEST(HelpFailures, NoAssociationMeansNoBrowser)
     ASSERT_EQ(robot.Count(), 1u);
     EXPECT_EQ(robot.Last().text, "The default browser could not be found");
     EXPECT_EQ(robot.Last().icon, static_cast<UINT>(MB_ICONSTOP));
+}
+
+// The association query as the program makes it, answered from a script: Windows answers E_POINTER when the
+// executable's path does not fit the buffer; Wine never does, so the answer is put in its place.
+struct AssocQuery {
+    static HRESULT s_result;
+    static const char* s_path;
+    static std::vector<std::string> s_calls;
+    static HRESULT WINAPI Answer(ASSOCF flags, ASSOCSTR str, LPCSTR assoc, LPCSTR extra, LPSTR out, DWORD* size)
+    {
+        s_calls.push_back(std::to_string(static_cast<int>(flags)) + "|" + std::to_string(static_cast<int>(str)) + "|" +
+                          assoc + "|" + (extra != nullptr ? extra : "(null)") + "|" + std::to_string(*size));
+        if (s_result == S_OK) lstrcpynA(out, s_path, static_cast<int>(*size));
+        return s_result;
+    }
+};
+HRESULT AssocQuery::s_result = S_OK;
+const char* AssocQuery::s_path = "";
+std::vector<std::string> AssocQuery::s_calls;
+
+TEST(HelpFailures, APointerErrorOfTheAssociationQueryShowsItsBox)
+{
+    ImportPatch patch("shlwapi.dll", "AssocQueryStringA", reinterpret_cast<void*>(&AssocQuery::Answer));
+    ASSERT_TRUE(patch.Active());
+    AssocQuery::s_calls.clear();
+    const std::string query = "0|" + std::to_string(static_cast<int>(ASSOCSTR_EXECUTABLE)) + "|http|open|260";
+
+    // The buffer is too small for the path: the box, then no browser.
+    AssocQuery::s_result = E_POINTER;
+    CString path("unchanged");
+    BoxRobot robot;
+    robot.Press(IDOK).Press(IDOK).Press(IDOK);
+    EXPECT_FALSE(theTestApp.GetDefaultBrowser(path));
+    EXPECT_EQ(path, "unchanged");
+    ASSERT_EQ(robot.Count(), 1u);
+    EXPECT_EQ(robot.Last().text, "PTr Error");
+    EXPECT_EQ(robot.Last().icon, 0u);
+    EXPECT_EQ(robot.Last().buttons.size(), 1u);
+    ASSERT_EQ(AssocQuery::s_calls.size(), 1u);
+    EXPECT_EQ(AssocQuery::s_calls[0], query);
+    // A help request then ends at the missing browser.
+    theTestApp.ShowHelp(nullptr, 0, 0);
+    ASSERT_EQ(robot.Count(), 3u);
+    EXPECT_EQ(robot.Seen()[1].text, "PTr Error");
+    EXPECT_EQ(robot.Last().text, "The default browser could not be found");
+
+    // Any other failure: no box, the path stays.
+    AssocQuery::s_result = E_FAIL;
+    EXPECT_FALSE(theTestApp.GetDefaultBrowser(path));
+    EXPECT_EQ(path, "unchanged");
+    EXPECT_EQ(robot.Count(), 3u);
+
+    // Success: the path is the executable.
+    AssocQuery::s_result = S_OK;
+    AssocQuery::s_path = "C:\\Browsers\\view.exe";
+    EXPECT_TRUE(theTestApp.GetDefaultBrowser(path));
+    EXPECT_EQ(path, "C:\\Browsers\\view.exe");
+    EXPECT_EQ(robot.Unexpected(), 0u);
 }
 
 TEST(HelpFailures, BrowserThatCannotStart)

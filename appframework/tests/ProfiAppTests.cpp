@@ -55,14 +55,10 @@ TEST(ShowMessage, IconFromTheButtonKindUnlessTheTypeHasOne)
         UINT icon;
     };
     const Case cases[] = {
-        {MB_OK, IDOK, MB_ICONEXCLAMATION},
-        {MB_OKCANCEL, IDCANCEL, MB_ICONEXCLAMATION},
-        {MB_ABORTRETRYIGNORE, IDABORT, 0},
-        {MB_YESNOCANCEL, IDCANCEL, MB_ICONQUESTION},
-        {MB_YESNO, IDYES, MB_ICONQUESTION},
-        {MB_RETRYCANCEL, IDRETRY, 0},
-        {MB_YESNO | MB_ICONSTOP, IDNO, MB_ICONSTOP},
-        {MB_OK | MB_ICONASTERISK, IDOK, MB_ICONASTERISK},
+        {MB_OK, IDOK, MB_ICONEXCLAMATION},           {MB_OKCANCEL, IDCANCEL, MB_ICONEXCLAMATION},
+        {MB_ABORTRETRYIGNORE, IDABORT, 0},           {MB_YESNOCANCEL, IDCANCEL, MB_ICONQUESTION},
+        {MB_YESNO, IDYES, MB_ICONQUESTION},          {MB_RETRYCANCEL, IDRETRY, 0},
+        {MB_YESNO | MB_ICONSTOP, IDNO, MB_ICONSTOP}, {MB_OK | MB_ICONASTERISK, IDOK, MB_ICONASTERISK},
     };
     for (const Case& c : cases) {
         BoxRobot robot;
@@ -105,7 +101,7 @@ TEST(ShowMessage, TickedAnswerIsRememberedByUniqueIdHelpIdAndText)
 
     robot.Press(IDYES).Press(IDYES).Press(IDYES);
     EXPECT_EQ(CProfiApp::ShowMessage(CString("Continue with the tests?"), 7, MB_YESNO, true), IDYES);  // other text
-    EXPECT_EQ(CProfiApp::ShowMessage(text, 8, MB_YESNO, true), IDYES);                              // other id
+    EXPECT_EQ(CProfiApp::ShowMessage(text, 8, MB_YESNO, true), IDYES);                                 // other id
     GenSetHelpId(42);
     EXPECT_EQ(CProfiApp::ShowMessage(text, 7, MB_YESNO, true), IDYES);  // other help id
     EXPECT_EQ(robot.Count(), 4u);
@@ -128,6 +124,22 @@ TEST(ShowMessage, ResourceMessagesAndTheirFallbacks)
     EXPECT_EQ(robot.Last().icon, static_cast<UINT>(MB_ICONSTOP));
 }
 
+TEST(ShowMessage, AFormatThatFailsGivesTheSecondFallback)
+{
+    BoxRobot robot;
+    robot.Press(IDOK).Press(IDYES);
+    // A wide text the code page holds is formatted; one it cannot hold makes the formatting fail.
+    CProfiApp::ShowFormattedResourceMessage(302, MB_OK, L"Scan");
+    ASSERT_EQ(robot.Count(), 1u);
+    EXPECT_EQ(robot.Last().text, "Wide name Scan");
+    EXPECT_EQ(CProfiApp::ShowFormattedResourceMessage(302, MB_YESNO, L"\x4E2D\x6587"), IDYES);
+    ASSERT_EQ(robot.Count(), 2u);
+    EXPECT_EQ(robot.Last().text,
+              "Program error: cannot display the proper dialog because the string 302 could not properly formatted.");
+    EXPECT_EQ(robot.Last().icon, static_cast<UINT>(MB_ICONQUESTION)) << "the caller's type, with its icon";
+    EXPECT_EQ(robot.Last().caption, "Trul Test");
+}
+
 TEST(DoMessageBox, ParentIsTheActiveWindowElseTheMainWindowsLastPopup)
 {
     HWND owner = nullptr;
@@ -136,8 +148,8 @@ TEST(DoMessageBox, ParentIsTheActiveWindowElseTheMainWindowsLastPopup)
         return IDOK;
     };
     CWnd active;
-    ASSERT_TRUE(active.CreateEx(0, AfxRegisterWndClass(0), "Active", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr,
-                                nullptr));
+    ASSERT_TRUE(
+        active.CreateEx(0, AfxRegisterWndClass(0), "Active", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr));
     active.SetActiveWindow();
     {
         BoxRobot robot;

@@ -111,7 +111,9 @@ TEST(ProfiDialog, ControlsBecomeKitControls)
 {
     CProfiDialog dialog(100, nullptr);
     ASSERT_TRUE(dialog.Create(100u));
-    auto classOf = [&](int id) { return CWnd::FromHandlePermanent(::GetDlgItem(dialog.m_hWnd, id))->GetRuntimeClass(); };
+    auto classOf = [&](int id) {
+        return CWnd::FromHandlePermanent(::GetDlgItem(dialog.m_hWnd, id))->GetRuntimeClass();
+    };
     EXPECT_EQ(classOf(1020), RUNTIME_CLASS(CExtLabel));
     EXPECT_EQ(classOf(1100), RUNTIME_CLASS(CExtGroupBox));
     EXPECT_EQ(classOf(1001), RUNTIME_CLASS(CExtRadioButton));

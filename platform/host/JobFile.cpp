@@ -63,12 +63,15 @@ public:
 
         // A field text: everything after the first '=' is the text, blanks included.
         const size_t equals = raw.find('=');
-        if (equals != std::string::npos && !IsKeyword(key)) return FieldText(Trim(raw.substr(0, equals)), raw.substr(equals + 1));
+        if (equals != std::string::npos && !IsKeyword(key))
+            return FieldText(Trim(raw.substr(0, equals)), raw.substr(equals + 1));
 
         if (key == "form") return NonEmpty(rest, "form needs a name") && Set(&m_job->formName, rest);
-        if (key == "record") return Number(rest, 1, kMaxRecordLength, &m_job->recordLength, "record needs a length from 1 to 1048576");
+        if (key == "record")
+            return Number(rest, 1, kMaxRecordLength, &m_job->recordLength, "record needs a length from 1 to 1048576");
         if (key == "sheettype") return Number(rest, kIntLow, kIntHigh, &m_job->sheetType, "sheettype needs a number");
-        if (key == "modelflags") return Number(rest, kIntLow, 0xFFFFFFFFLL, &m_job->modelFlags, "modelflags needs a number");
+        if (key == "modelflags")
+            return Number(rest, kIntLow, 0xFFFFFFFFLL, &m_job->modelFlags, "modelflags needs a number");
         if (key == "gatevalue") return Number(rest, kIntLow, kIntHigh, &m_job->gateValue, "gatevalue needs a number");
         if (key == "datapath") return Set(&m_job->dataPath, rest);
         if (key == "resolution") return Resolution(rest);
@@ -91,7 +94,8 @@ public:
         if (m_job->recordLength == 0) m_job->recordLength = end + 2;
         for (const JobField& f : m_job->fields) {
             if (f.offset + f.length > m_job->recordLength) {
-                *error = "line " + std::to_string(f.line) + ": field \"" + f.name + "\" runs past the record of " + std::to_string(m_job->recordLength) + " bytes";
+                *error = "line " + std::to_string(f.line) + ": field \"" + f.name + "\" runs past the record of " +
+                         std::to_string(m_job->recordLength) + " bytes";
                 return false;
             }
         }
@@ -101,8 +105,8 @@ public:
 private:
     static bool IsKeyword(const std::string& key)
     {
-        static const char* const kKeys[] = {"form", "record", "field", "sheettype", "modelflags", "resolution",
-                                            "datapath", "gatevalue", "sheet"};
+        static const char* const kKeys[] = {"form",       "record",   "field",     "sheettype", "modelflags",
+                                            "resolution", "datapath", "gatevalue", "sheet"};
         for (const char* k : kKeys)
             if (key == k) return true;
         return false;

@@ -24,7 +24,7 @@ struct JobField {
 };
 
 struct JobSheet {
-    int line = 0;  // the "sheet" line
+    int line = 0;                                            // the "sheet" line
     std::vector<std::pair<std::string, std::string>> texts;  // field name, text
 };
 

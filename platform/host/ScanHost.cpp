@@ -31,7 +31,8 @@ int main(int argc, char** argv)
     }
     const scanhost::RunSummary summary = run.Run([](const scanhost::GateReport& report) {
         if (report.sheet != 0) printf("gate %d, sheet %d: flags 0x%X\n", report.gate, report.sheet, report.flags);
-        else printf("gate %d: flags 0x%X\n", report.gate, report.flags);
+        else
+            printf("gate %d: flags 0x%X\n", report.gate, report.flags);
         fflush(stdout);
     });
     printf("shell version %d.%d; %d sheet(s) fed%s\n", summary.shellMajor, summary.shellMinor, summary.sheetsFed,

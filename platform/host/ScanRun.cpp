@@ -70,6 +70,15 @@ void ScanRun::CallGate(int gate, int sheet, const std::function<void(const GateR
     if (afterGate) afterGate(GateReport{gate, sheet, m_records.Params()->flags});
 }
 
+int ScanRun::CallOneGate(int gate, int sheet)
+{
+    if (m_exitGate == nullptr) return 0;
+    if (gate == GATE_SHEET && sheet >= 1 && static_cast<size_t>(sheet) <= m_job.sheets.size())
+        m_records.FillSheet(m_job.sheets[static_cast<size_t>(sheet) - 1]);
+    CallGate(gate, sheet, nullptr);
+    return m_records.Params()->flags;
+}
+
 RunSummary ScanRun::Run(const std::function<void(const GateReport&)>& afterGate)
 {
     RunSummary summary;

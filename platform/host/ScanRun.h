@@ -16,8 +16,8 @@ namespace scanhost {
 // What the host saw after one gate call.
 struct GateReport {
     int gate;
-    int sheet;   // 1-based sheet number at gate 5, else 0
-    int flags;   // the request flags the exit set
+    int sheet;  // 1-based sheet number at gate 5, else 0
+    int flags;  // the request flags the exit set
 };
 
 struct RunSummary {
@@ -38,6 +38,10 @@ public:
     bool Load(const std::string& path, std::string* error);
     // Runs the job; afterGate is called after every gate call with what the exit asked for.
     RunSummary Run(const std::function<void(const GateReport&)>& afterGate = nullptr);
+    // Calls one gate on its own, for a host that calls the gates in an order of its own; at gate 5 the
+    // records first take sheet number `sheet` (1-based) of the job when the job has it. Returns the request
+    // flags the exit set (0 when no library is loaded).
+    int CallOneGate(int gate, int sheet = 0);
     // Frees the library (also done by the destructor).
     void Unload();
 

@@ -40,7 +40,8 @@ void PaintParentBackground(CDC& dc, CWnd* control)
     CRect client;
     control->GetClientRect(&client);
     if (manager->IsBackgroundThemed(control)) manager->PaintBackground(dc, control);
-    else dc.FillSolidRect(&client, manager->GetColor(CExtPaintManager::colorDialogFace, control));
+    else
+        dc.FillSolidRect(&client, manager->GetColor(CExtPaintManager::colorDialogFace, control));
 }
 
 }  // namespace

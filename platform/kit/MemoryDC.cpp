@@ -5,7 +5,8 @@ CExtMemoryDC::CExtMemoryDC(CDC* target, const RECT* rect, DWORD flags)
 {
     if (target == nullptr || target->m_hDC == nullptr) return;
     if (rect != nullptr) m_rect = *rect;
-    else target->GetClipBox(&m_rect);
+    else
+        target->GetClipBox(&m_rect);
     if ((flags & optToMemory) && !m_rect.IsRectEmpty() && CreateCompatibleDC(target) &&
         m_bitmap.CreateCompatibleBitmap(target, m_rect.Width(), m_rect.Height())) {
         m_bMemory = true;

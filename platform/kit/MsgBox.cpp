@@ -127,7 +127,8 @@ public:
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
     {
-        if (nCode != CN_COMMAND || pHandlerInfo != nullptr) return CExtResDlg::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+        if (nCode != CN_COMMAND || pHandlerInfo != nullptr)
+            return CExtResDlg::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
         if (nID == IDHELP) {
             ShowHelp();
             return TRUE;
@@ -141,7 +142,8 @@ public:
         if (nID == IDCANCEL) {
             // Escape or the close box: cancel when the box has it, OK for a lone OK button, else nothing.
             if (HasButton(IDCANCEL)) Close(IDCANCEL);
-            else if (m_buttons.size() == 1 || (m_buttons.size() == 2 && HasButton(IDHELP))) Close(m_buttons[0].id);
+            else if (m_buttons.size() == 1 || (m_buttons.size() == 2 && HasButton(IDHELP)))
+                Close(m_buttons[0].id);
             return TRUE;
         }
         // A command of a button the box does not have is ignored.
@@ -225,7 +227,8 @@ int ExtMsgBox(HWND parent, const char* text, const char* caption, UINT type, UIN
     HGDIOBJ old = ::SelectObject(screen, font);
     TEXTMETRICA metrics{};
     ::GetTextMetricsA(screen, &metrics);
-    LONG baseX = metrics.tmAveCharWidth > 0 ? metrics.tmAveCharWidth : 6, baseY = metrics.tmHeight > 0 ? metrics.tmHeight : 13;
+    LONG baseX = metrics.tmAveCharWidth > 0 ? metrics.tmAveCharWidth : 6,
+         baseY = metrics.tmHeight > 0 ? metrics.tmHeight : 13;
     RECT measure{0, 0, static_cast<LONG>(baseX * 60), 0};
     ::DrawTextA(screen, text, -1, &measure, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
     ::SelectObject(screen, old);
@@ -245,8 +248,9 @@ int ExtMsgBox(HWND parent, const char* text, const char* caption, UINT type, UIN
     if (icon != nullptr) builder.Item(SS_ICON, 10, 10, 20, 20, 0x3F2, 0x0082, "");
     builder.Item(SS_LEFT | SS_NOPREFIX, left, 10, textW, textH, EXT_MSGBOX_ID_TEXT, 0x0082, text);
     if (askOnce)
-        builder.Item(BS_AUTOCHECKBOX | WS_TABSTOP, left, static_cast<short>(top - 4), static_cast<short>(width - left - 10),
-                     10, EXT_MSGBOX_ID_CHECK, 0x0080, "Don't ask this &question again.");
+        builder.Item(BS_AUTOCHECKBOX | WS_TABSTOP, left, static_cast<short>(top - 4),
+                     static_cast<short>(width - left - 10), 10, EXT_MSGBOX_ID_CHECK, 0x0080,
+                     "Don't ask this &question again.");
     short x = static_cast<short>((width - buttonsW) / 2 + 3);
     for (const Button& button : buttons) {
         builder.Item(BS_PUSHBUTTON | WS_TABSTOP | (x == (width - buttonsW) / 2 + 3 ? WS_GROUP : 0), x,

@@ -88,7 +88,8 @@ void CExtPaintManager::PaintProgress(CDC& dc, const CRect& rect, int lower, int 
     bar.DeflateRect(1, 1);
     long long span = upper - lower;
     if (vertical) bar.top = bar.bottom - static_cast<int>(bar.Height() * static_cast<long long>(pos - lower) / span);
-    else bar.right = bar.left + static_cast<int>(bar.Width() * static_cast<long long>(pos - lower) / span);
+    else
+        bar.right = bar.left + static_cast<int>(bar.Width() * static_cast<long long>(pos - lower) / span);
     if (!bar.IsRectEmpty()) dc.FillSolidRect(&bar, GetColor(colorHighlight));
 }
 

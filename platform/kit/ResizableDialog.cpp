@@ -79,10 +79,10 @@ BOOL CExtResizableDialog::OnInitDialog()
     m_minTrack = window.Size();
     m_anchors.clear();
     if (GetStyle() & WS_THICKFRAME) {
-        m_hGrip = ::CreateWindowExA(0, "SCROLLBAR", nullptr,
-                                    WS_CHILD | SBS_SIZEGRIP | SBS_SIZEBOXBOTTOMRIGHTALIGN | (m_bShowGrip ? WS_VISIBLE : 0),
-                                    0, 0, client.Width(), client.Height(), m_hWnd, nullptr, AfxGetInstanceHandle(),
-                                    nullptr);
+        m_hGrip =
+            ::CreateWindowExA(0, "SCROLLBAR", nullptr,
+                              WS_CHILD | SBS_SIZEGRIP | SBS_SIZEBOXBOTTOMRIGHTALIGN | (m_bShowGrip ? WS_VISIBLE : 0), 0,
+                              0, client.Width(), client.Height(), m_hWnd, nullptr, AfxGetInstanceHandle(), nullptr);
         PlaceGrip();
     }
     return result;

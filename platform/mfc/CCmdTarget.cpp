@@ -72,13 +72,31 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     return TRUE;
 }
 
-void CCmdTarget::BeginWaitCursor() { DoWaitCursor(1); }
-void CCmdTarget::EndWaitCursor() { DoWaitCursor(-1); }
-void CCmdTarget::RestoreWaitCursor() { DoWaitCursor(0); }
+void CCmdTarget::BeginWaitCursor()
+{
+    DoWaitCursor(1);
+}
+void CCmdTarget::EndWaitCursor()
+{
+    DoWaitCursor(-1);
+}
+void CCmdTarget::RestoreWaitCursor()
+{
+    DoWaitCursor(0);
+}
 
-CWaitCursor::CWaitCursor() { DoWaitCursor(1); }
-CWaitCursor::~CWaitCursor() { DoWaitCursor(-1); }
-void CWaitCursor::Restore() { DoWaitCursor(0); }
+CWaitCursor::CWaitCursor()
+{
+    DoWaitCursor(1);
+}
+CWaitCursor::~CWaitCursor()
+{
+    DoWaitCursor(-1);
+}
+void CWaitCursor::Restore()
+{
+    DoWaitCursor(0);
+}
 
 void CCmdUI::Enable(BOOL on)
 {

@@ -58,7 +58,11 @@ public:
 // A CCmdUI that only records the answer: is the command enabled now?
 class CTestCmdUI : public CCmdUI {
 public:
-    void Enable(BOOL on = TRUE) override { m_bEnabled = on; m_bEnableChanged = TRUE; }
+    void Enable(BOOL on = TRUE) override
+    {
+        m_bEnabled = on;
+        m_bEnableChanged = TRUE;
+    }
     void SetCheck(int) override {}
     void SetRadio(BOOL) override {}
     void SetText(const char*) override {}

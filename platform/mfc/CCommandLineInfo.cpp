@@ -6,8 +6,10 @@ void CCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last)
     if (flag) {
         CString name = param;
         if (name.CompareNoCase("pt") == 0) m_nShellCommand = FilePrintTo;
-        else if (name.CompareNoCase("p") == 0) m_nShellCommand = FilePrint;
-        else if (name.CompareNoCase("dde") == 0) m_nShellCommand = FileDDE;
+        else if (name.CompareNoCase("p") == 0)
+            m_nShellCommand = FilePrint;
+        else if (name.CompareNoCase("dde") == 0)
+            m_nShellCommand = FileDDE;
         else if (name.CompareNoCase("Embedding") == 0 || name.CompareNoCase("Automation") == 0) {
             m_bRunEmbedded = name.CompareNoCase("Embedding") == 0;
             m_bRunAutomated = !m_bRunEmbedded;
@@ -22,8 +24,10 @@ void CCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last)
         if (m_nShellCommand == FileNew) m_nShellCommand = FileOpen;
     } else if (m_nShellCommand == FilePrintTo) {
         if (m_strPrinterName.IsEmpty()) m_strPrinterName = param;
-        else if (m_strDriverName.IsEmpty()) m_strDriverName = param;
-        else if (m_strPortName.IsEmpty()) m_strPortName = param;
+        else if (m_strDriverName.IsEmpty())
+            m_strDriverName = param;
+        else if (m_strPortName.IsEmpty())
+            m_strPortName = param;
     }
     (void)last;
 }

@@ -27,13 +27,12 @@ INT_PTR CALLBACK AfxDlgProc(HWND wnd, UINT message, WPARAM, LPARAM)
     }
 }
 
-CDialog::CDialog()
-    : m_lpszTemplateName(nullptr), m_nIDHelp(0), m_pParentWnd(nullptr), m_lpDialogTemplate(nullptr)
-{
-}
+CDialog::CDialog() : m_lpszTemplateName(nullptr), m_nIDHelp(0), m_pParentWnd(nullptr), m_lpDialogTemplate(nullptr) {}
 
 CDialog::CDialog(UINT templateId, CWnd* parent)
-    : m_lpszTemplateName(MAKEINTRESOURCEA(templateId)), m_nIDHelp(templateId), m_pParentWnd(parent),
+    : m_lpszTemplateName(MAKEINTRESOURCEA(templateId)),
+      m_nIDHelp(templateId),
+      m_pParentWnd(parent),
       m_lpDialogTemplate(nullptr)
 {
 }
@@ -191,7 +190,8 @@ LRESULT CDialog::OnCommandHelp(WPARAM, LPARAM lParam)
     if (lParam == 0) return FALSE;
     CWinApp* app = AfxGetApp();
     if (app != nullptr && app->m_eHelpType == afxHTMLHelp) HtmlHelp(static_cast<DWORD_PTR>(lParam), 0x000F);
-    else WinHelp(static_cast<DWORD_PTR>(lParam), HELP_CONTEXT);
+    else
+        WinHelp(static_cast<DWORD_PTR>(lParam), HELP_CONTEXT);
     return TRUE;
 }
 

@@ -37,8 +37,7 @@ protected:
 class CSingleDocTemplate : public CDocTemplate {
     DECLARE_DYNAMIC(CSingleDocTemplate)
 public:
-    CSingleDocTemplate(UINT resourceId, CRuntimeClass* docClass, CRuntimeClass* frameClass,
-                       CRuntimeClass* viewClass);
+    CSingleDocTemplate(UINT resourceId, CRuntimeClass* docClass, CRuntimeClass* frameClass, CRuntimeClass* viewClass);
     ~CSingleDocTemplate() override;
 
     CDocument* OpenDocumentFile(const char* pathName, BOOL makeVisible = TRUE) override;

@@ -43,7 +43,8 @@ void CDocument::OnCloseDocument()
         CView* view = m_viewList.front();
         CFrameWnd* frame = view->GetParentFrame();
         if (frame != nullptr && frame->m_hWnd != nullptr) frame->DestroyWindow();
-        else RemoveView(view);
+        else
+            RemoveView(view);
         if (!m_viewList.empty() && m_viewList.front() == view) RemoveView(view);
     }
     m_bAutoDelete = autoDelete;

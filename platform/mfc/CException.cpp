@@ -113,11 +113,26 @@ void PASCAL CFileException::ThrowOsError(LONG osError, const char* fileName)
     if (osError != NO_ERROR) AfxThrowFileException(OsErrorToException(osError), osError, fileName);
 }
 
-void AfxThrowInvalidArgException() { throw new CInvalidArgException(); }
-void AfxThrowMemoryException() { throw new CMemoryException(); }
-void AfxThrowNotSupportedException() { throw new CNotSupportedException(); }
-void AfxThrowResourceException() { throw new CResourceException(); }
-void AfxThrowUserException() { throw new CUserException(); }
+void AfxThrowInvalidArgException()
+{
+    throw new CInvalidArgException();
+}
+void AfxThrowMemoryException()
+{
+    throw new CMemoryException();
+}
+void AfxThrowNotSupportedException()
+{
+    throw new CNotSupportedException();
+}
+void AfxThrowResourceException()
+{
+    throw new CResourceException();
+}
+void AfxThrowUserException()
+{
+    throw new CUserException();
+}
 
 void AfxThrowFileException(int cause, LONG osError, const char* fileName)
 {

@@ -119,8 +119,7 @@ void CFile::SetLength(ULONGLONG newLength)
 ULONGLONG CFile::GetLength() const
 {
     LARGE_INTEGER size;
-    if (!GetFileSizeEx(m_hFile, &size))
-        CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_strFileName);
+    if (!GetFileSizeEx(m_hFile, &size)) CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_strFileName);
     return static_cast<ULONGLONG>(size.QuadPart);
 }
 

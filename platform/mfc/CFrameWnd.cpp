@@ -23,8 +23,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
 END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd()
-    : m_bAutoMenuEnable(TRUE), m_hAccelTable(nullptr), m_nIDHelp(0), m_bTitleChanged(FALSE),
-      m_pViewActive(nullptr)
+    : m_bAutoMenuEnable(TRUE), m_hAccelTable(nullptr), m_nIDHelp(0), m_bTitleChanged(FALSE), m_pViewActive(nullptr)
 {
 }
 
@@ -202,7 +201,8 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle)
     CString title = m_strTitle;
     if (addToTitle && doc != nullptr && !doc->GetTitle().IsEmpty()) {
         if (GetStyle() & FWS_PREFIXTITLE) title = doc->GetTitle() + " - " + m_strTitle;
-        else title = m_strTitle + " - " + doc->GetTitle();
+        else
+            title = m_strTitle + " - " + doc->GetTitle();
     }
     CString current;
     GetWindowText(current);
@@ -279,7 +279,8 @@ void CFrameWnd::OnDestroy()
 void CFrameWnd::OnSetFocus(CWnd*)
 {
     if (m_pViewActive != nullptr && m_pViewActive->m_hWnd != nullptr) m_pViewActive->SetFocus();
-    else Default();
+    else
+        Default();
 }
 
 void CFrameWnd::OnInitMenuPopup(CMenu* popup, UINT, BOOL sysMenu)
@@ -315,6 +316,8 @@ void CFrameWnd::OnBarCheck(UINT id)
 
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* cmdUI)
 {
-    int key = cmdUI->m_nID == ID_INDICATOR_CAPS ? VK_CAPITAL : cmdUI->m_nID == ID_INDICATOR_NUM ? VK_NUMLOCK : VK_SCROLL;
+    int key = cmdUI->m_nID == ID_INDICATOR_CAPS  ? VK_CAPITAL
+              : cmdUI->m_nID == ID_INDICATOR_NUM ? VK_NUMLOCK
+                                                 : VK_SCROLL;
     cmdUI->Enable((::GetKeyState(key) & 1) != 0);
 }

@@ -17,7 +17,8 @@ CPrintDialog::CPrintDialog(BOOL printSetupOnly, DWORD flags, CWnd* parent) : CCo
     m_pd.lStructSize = sizeof(m_pd);
     m_pd.Flags = flags;
     if (printSetupOnly) m_pd.Flags |= PD_PRINTSETUP;
-    else m_pd.Flags |= PD_RETURNDC;
+    else
+        m_pd.Flags |= PD_RETURNDC;
     m_pd.nFromPage = m_pd.nToPage = 1;
     m_pd.nMinPage = m_pd.nMaxPage = 1;
     m_pd.nCopies = 1;
@@ -55,7 +56,8 @@ HDC CPrintDialog::CreatePrinterDC()
     if (m_pd.hDevNames == nullptr) return nullptr;
     const DEVNAMES* names = static_cast<const DEVNAMES*>(::GlobalLock(m_pd.hDevNames));
     if (names == nullptr) return nullptr;
-    const DEVMODEA* mode = m_pd.hDevMode != nullptr ? static_cast<const DEVMODEA*>(::GlobalLock(m_pd.hDevMode)) : nullptr;
+    const DEVMODEA* mode =
+        m_pd.hDevMode != nullptr ? static_cast<const DEVMODEA*>(::GlobalLock(m_pd.hDevMode)) : nullptr;
     const char* base = reinterpret_cast<const char*>(names);
     m_pd.hDC = ::CreateDCA(base + names->wDriverOffset, base + names->wDeviceOffset, base + names->wOutputOffset, mode);
     if (mode != nullptr) ::GlobalUnlock(m_pd.hDevMode);
@@ -74,8 +76,13 @@ CString CPrintDialog::GetDeviceName() const
 }
 
 CPrintInfo::CPrintInfo()
-    : m_pPD(new CPrintDialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION)), m_bDocObject(FALSE),
-      m_bDirect(FALSE), m_bPreview(FALSE), m_bContinuePrinting(TRUE), m_nCurPage(1), m_nNumPreviewPages(0),
+    : m_pPD(new CPrintDialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION)),
+      m_bDocObject(FALSE),
+      m_bDirect(FALSE),
+      m_bPreview(FALSE),
+      m_bContinuePrinting(TRUE),
+      m_nCurPage(1),
+      m_nNumPreviewPages(0),
       m_lpUserData(nullptr)
 {
     SetMinPage(1);

@@ -75,9 +75,15 @@ public:
 #undef LoadString
     int LoadString(unsigned int id);
     // The name Windows' headers turn LoadString into.
-    int LoadStringA(unsigned int id) { return LoadString(id); }
+    int LoadStringA(unsigned int id)
+    {
+        return LoadString(id);
+    }
 #pragma pop_macro("LoadString")
-    void Preallocate(int length) { if (length > 0) m_text.reserve(static_cast<size_t>(length)); }
+    void Preallocate(int length)
+    {
+        if (length > 0) m_text.reserve(static_cast<size_t>(length));
+    }
 
 private:
     std::string m_text;

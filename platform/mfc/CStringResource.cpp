@@ -22,7 +22,8 @@ int CString::LoadString(unsigned int id)
     if (offset >= size) return 0;
     DWORD length = data[offset];
     if (length == 0 || offset + 1 + length > size) return 0;
-    int bytes = ::WideCharToMultiByte(CP_ACP, 0, data + offset + 1, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+    int bytes =
+        ::WideCharToMultiByte(CP_ACP, 0, data + offset + 1, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
     if (bytes <= 0) return 0;
     char* buffer = GetBuffer(bytes);
     ::WideCharToMultiByte(CP_ACP, 0, data + offset + 1, static_cast<int>(length), buffer, bytes, nullptr, nullptr);

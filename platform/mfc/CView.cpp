@@ -115,7 +115,8 @@ BOOL CView::DoPreparePrinting(CPrintInfo* info)
     if (info->m_bPreview || info->m_bDirect) {
         // Preview and direct printing use the default printer; without one the user chooses.
         if (!dialog->GetDefaults() || dialog->m_pd.hDC == nullptr) {
-            if ((app != nullptr ? app->DoPrintDialog(dialog) : static_cast<int>(dialog->DoModal())) != IDOK) return FALSE;
+            if ((app != nullptr ? app->DoPrintDialog(dialog) : static_cast<int>(dialog->DoModal())) != IDOK)
+                return FALSE;
         }
     } else if ((app != nullptr ? app->DoPrintDialog(dialog) : static_cast<int>(dialog->DoModal())) != IDOK) {
         return FALSE;
@@ -153,7 +154,8 @@ BOOL AfxPrintViewPages(CView* view, CDC* dc, CPrintInfo* info, BOOL startDoc)
     }
     if (startDoc) {
         if (ok) dc->EndDoc();
-        else dc->AbortDoc();
+        else
+            dc->AbortDoc();
     }
     view->OnEndPrinting(dc, info);
     return ok;

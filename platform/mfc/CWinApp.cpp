@@ -14,8 +14,7 @@ BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()
 
 CWinThread::CWinThread()
-    : m_pMainWnd(nullptr), m_pActiveWnd(nullptr), m_nThreadID(::GetCurrentThreadId()), m_hThread(nullptr),
-      m_msgCur()
+    : m_pMainWnd(nullptr), m_pActiveWnd(nullptr), m_nThreadID(::GetCurrentThreadId()), m_hThread(nullptr), m_msgCur()
 {
 }
 
@@ -102,10 +101,21 @@ CWnd* AfxGetMainWnd()
 }
 
 CWinApp::CWinApp(const char* appName)
-    : m_pszAppName(nullptr), m_hInstance(nullptr), m_lpCmdLine(nullptr), m_nCmdShow(SW_SHOWNORMAL),
-      m_pszExeName(nullptr), m_pszHelpFilePath(nullptr), m_pszProfileName(nullptr), m_pszRegistryKey(nullptr),
-      m_eHelpType(afxWinHelp), m_bHelpMode(FALSE), m_dwPromptContext(0), m_hDevMode(nullptr),
-      m_hDevNames(nullptr), m_nMaxMRU(0), m_bRecentChanged(false)
+    : m_pszAppName(nullptr),
+      m_hInstance(nullptr),
+      m_lpCmdLine(nullptr),
+      m_nCmdShow(SW_SHOWNORMAL),
+      m_pszExeName(nullptr),
+      m_pszHelpFilePath(nullptr),
+      m_pszProfileName(nullptr),
+      m_pszRegistryKey(nullptr),
+      m_eHelpType(afxWinHelp),
+      m_bHelpMode(FALSE),
+      m_dwPromptContext(0),
+      m_hDevMode(nullptr),
+      m_hDevNames(nullptr),
+      m_nMaxMRU(0),
+      m_bRecentChanged(false)
 {
     if (appName != nullptr) {
         m_strAppName = appName;
@@ -148,7 +158,8 @@ void CWinApp::SetCurrentHandles()
     if (m_pszAppName == nullptr) {
         CString title;
         if (title.LoadString(AFX_IDS_APP_TITLE) && !title.IsEmpty()) m_strAppName = title;
-        else m_strAppName = m_pszExeName;
+        else
+            m_strAppName = m_pszExeName;
         m_pszAppName = m_strAppName;
     }
     state->m_lpszCurrentAppName = m_pszAppName;
@@ -229,7 +240,8 @@ int CWinApp::ExitInstance()
         for (UINT i = 0; i < m_nMaxMRU; ++i) {
             CString entry;
             entry.Format("File%u", i + 1);
-            WriteProfileString("Recent File List", entry, i < m_recentFiles.size() ? m_recentFiles[i].GetString() : nullptr);
+            WriteProfileString("Recent File List", entry,
+                               i < m_recentFiles.size() ? m_recentFiles[i].GetString() : nullptr);
         }
     }
     return static_cast<int>(m_msgCur.wParam);
@@ -296,8 +308,7 @@ void CWinApp::OnHelp()
     // The active window answers WM_COMMANDHELP first (a dialog shows its own page); else the application's
     // help of the current context.
     HWND active = ::GetActiveWindow();
-    if (active != nullptr && ::SendMessageA(active, WM_COMMANDHELP, 0, static_cast<LPARAM>(m_dwPromptContext)))
-        return;
+    if (active != nullptr && ::SendMessageA(active, WM_COMMANDHELP, 0, static_cast<LPARAM>(m_dwPromptContext))) return;
     if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr && active != m_pMainWnd->m_hWnd &&
         m_pMainWnd->SendMessage(WM_COMMANDHELP, 0, static_cast<LPARAM>(m_dwPromptContext)))
         return;
@@ -337,8 +348,7 @@ void CWinApp::SetRegistryKey(UINT registryKeyId)
 HKEY CWinApp::OpenSectionKey(const char* section, bool create)
 {
     CString path;
-    path.Format("Software\\%s\\%s\\%s", m_pszRegistryKey, m_pszProfileName != nullptr ? m_pszProfileName : "",
-                section);
+    path.Format("Software\\%s\\%s\\%s", m_pszRegistryKey, m_pszProfileName != nullptr ? m_pszProfileName : "", section);
     HKEY key = nullptr;
     LONG result = create ? ::RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE,
                                              KEY_READ | KEY_WRITE, nullptr, &key, nullptr)
@@ -355,7 +365,8 @@ UINT CWinApp::GetProfileInt(const char* section, const char* entry, int defaultV
         DWORD value = 0, type = 0, size = sizeof(value);
         LONG result = ::RegQueryValueExA(key, entry, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size);
         ::RegCloseKey(key);
-        if (result != ERROR_SUCCESS || type != REG_DWORD || size != sizeof(value)) return static_cast<UINT>(defaultValue);
+        if (result != ERROR_SUCCESS || type != REG_DWORD || size != sizeof(value))
+            return static_cast<UINT>(defaultValue);
         return value;
     }
     return ::GetPrivateProfileIntA(section, entry, defaultValue, m_pszProfileName);
@@ -389,7 +400,8 @@ CString CWinApp::GetProfileString(const char* section, const char* entry, const 
         if (::RegQueryValueExA(key, entry, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ) {
             char* buffer = value.GetBuffer(static_cast<int>(size) + 1);
             DWORD got = size;
-            if (::RegQueryValueExA(key, entry, nullptr, &type, reinterpret_cast<LPBYTE>(buffer), &got) == ERROR_SUCCESS) {
+            if (::RegQueryValueExA(key, entry, nullptr, &type, reinterpret_cast<LPBYTE>(buffer), &got) ==
+                ERROR_SUCCESS) {
                 buffer[got < size + 1 ? got : size] = '\0';
                 value.ReleaseBuffer();
             } else {
@@ -416,10 +428,9 @@ BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const c
         }
         HKEY key = OpenSectionKey(section, true);
         if (key == nullptr) return FALSE;
-        LONG result = value == nullptr
-                          ? ::RegDeleteValueA(key, entry)
-                          : ::RegSetValueExA(key, entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
-                                             static_cast<DWORD>(lstrlenA(value) + 1));
+        LONG result = value == nullptr ? ::RegDeleteValueA(key, entry)
+                                       : ::RegSetValueExA(key, entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                                                          static_cast<DWORD>(lstrlenA(value) + 1));
         ::RegCloseKey(key);
         return result == ERROR_SUCCESS;
     }
@@ -498,8 +509,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
             if (templ->OpenDocumentFile(info.m_strFileName) != nullptr) return TRUE;
         }
         return FALSE;
-    case CCommandLineInfo::FileNothing:
-        return TRUE;
+    case CCommandLineInfo::FileNothing: return TRUE;
     default:
         // Printing from the command line, DDE and registration are not part of this layer.
         return FALSE;

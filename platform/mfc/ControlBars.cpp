@@ -76,8 +76,8 @@ BOOL CStatusBar::Create(CWnd* parent, DWORD style, UINT id)
     INITCOMMONCONTROLSEX init{sizeof(init), ICC_BAR_CLASSES};
     ::InitCommonControlsEx(&init);
     m_dwStyle = style & kBarStyles;
-    DWORD windowStyle = (style & ~kBarStyles) | WS_CHILD | CCS_NOPARENTALIGN | CCS_NOMOVEY | CCS_NODIVIDER |
-                        CCS_NORESIZE;
+    DWORD windowStyle =
+        (style & ~kBarStyles) | WS_CHILD | CCS_NOPARENTALIGN | CCS_NOMOVEY | CCS_NODIVIDER | CCS_NORESIZE;
     if (parent != nullptr && (parent->GetStyle() & WS_THICKFRAME)) windowStyle |= SBARS_SIZEGRIP;
     CRect rect(0, 0, 0, 0);
     if (!CWnd::CreateEx(0, STATUSCLASSNAMEA, nullptr, windowStyle, rect, parent, id)) return FALSE;
@@ -123,7 +123,8 @@ void CStatusBar::UpdateAllPanes(BOOL updateRects, BOOL updateText)
         int stretchCount = 0;
         for (const Pane& pane : m_panes) {
             if (pane.style & SBPS_STRETCH) ++stretchCount;
-            else fixed += pane.width + spacing;
+            else
+                fixed += pane.width + spacing;
         }
         int grip = (GetStyle() & SBARS_SIZEGRIP) ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
         int stretchWidth = client.Width() - fixed - grip - borders[0] * 2;

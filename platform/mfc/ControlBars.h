@@ -43,8 +43,7 @@ public:
     CStatusBar();
     ~CStatusBar() override;
 
-    virtual BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
-                        UINT id = AFX_IDW_STATUS_BAR);
+    virtual BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, UINT id = AFX_IDW_STATUS_BAR);
     // One pane per id: 0 is a separator pane (the first one stretches), other ids are string resources
     // whose text sizes the pane and is shown in it. FALSE when a string is missing.
     BOOL SetIndicators(const UINT* ids, int count);

@@ -27,7 +27,8 @@ void CComboBox::GetLBText(int index, CString& text) const
         return;
     }
     char* buffer = text.GetBuffer(length + 1);
-    int copied = static_cast<int>(SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
+    int copied =
+        static_cast<int>(SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
     text.ReleaseBuffer(copied >= 0 && copied <= length ? copied : 0);
 }
 

@@ -77,7 +77,8 @@ void DDX_Text(CDataExchange* dx, int id, CString& value)
 {
     HWND control = dx->PrepareEditCtrl(id);
     if (dx->m_bSaveAndValidate) value = ControlText(control);
-    else ::SetWindowTextA(control, value);
+    else
+        ::SetWindowTextA(control, value);
 }
 
 namespace {
@@ -125,7 +126,8 @@ void DDX_Text(CDataExchange* dx, int id, double& value)
         char* end = nullptr;
         errno = 0;
         double parsed = text.IsEmpty() ? 0.0 : std::strtod(text, &end);
-        if (text.IsEmpty() || errno != 0 || end == nullptr || *end != '\0') FailWithMessage(dx, "Please enter a number.");
+        if (text.IsEmpty() || errno != 0 || end == nullptr || *end != '\0')
+            FailWithMessage(dx, "Please enter a number.");
         value = parsed;
     } else {
         char text[64];

@@ -33,8 +33,8 @@ INT_PTR CALLBACK DriftProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         std::snprintf(line, sizeof(line), "Aggregates: %d   %d   %d   %d", view->aggregates[0], view->aggregates[1],
                       view->aggregates[2], view->aggregates[3]);
         AddControl(dialog, "STATIC", line, SS_LEFT, 10, 10, 390, 16, kAggregatesId);
-        HWND list = AddControl(dialog, "LISTBOX", "", WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | WS_TABSTOP,
-                               10, 32, 390, 280, kRecordsId);
+        HWND list = AddControl(dialog, "LISTBOX", "", WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | WS_TABSTOP, 10,
+                               32, 390, 280, kRecordsId);
         for (int i = 0; i < view->count; ++i) {
             const recDriftDetails& record = view->records[i];
             std::snprintf(line, sizeof(line), "%3d   sample %d   front %d   back %d", i + 1, record.nSample,
@@ -52,8 +52,7 @@ INT_PTR CALLBACK DriftProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
             return TRUE;
         }
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

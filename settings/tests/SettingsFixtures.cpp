@@ -48,8 +48,8 @@ void KeyBackup::Save(const std::string& path)
     for (DWORD i = 0;; ++i) {
         DWORD nameSize = sizeof name, dataSize = static_cast<DWORD>(data.size()), type = 0;
         if (RegEnumValueA(key, i, name, &nameSize, NULL, &type, data.data(), &dataSize) != ERROR_SUCCESS) break;
-        saved.values.push_back(Value{std::string(name, nameSize), type,
-                                     std::vector<BYTE>(data.begin(), data.begin() + dataSize)});
+        saved.values.push_back(
+            Value{std::string(name, nameSize), type, std::vector<BYTE>(data.begin(), data.begin() + dataSize)});
     }
     m_keys.push_back(saved);
     std::vector<std::string> subkeys;

@@ -3,6 +3,8 @@
 #include <shlobj.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "SettingsFixtures.h"
 #include "SettingsMgr.h"
@@ -83,11 +85,10 @@ TEST_F(SettingsMgrTest, IniGetBoolWords)
         bool withDefaultTrue;
         bool withDefaultFalse;
     } cases[] = {
-        {"yes", true, true},   {"Y", true, true},      {"t", true, true},    {"TRUE", true, true},
-        {"1", true, true},     {"True", true, true},   {"no", true, false},  {"2", true, false},
-        {" ", true, false},    {"", true, false},      {"N", false, false},  {"F", false, false},
-        {"false", false, false}, {"0", false, false},  {"off", true, false}, {"YESS", true, false},
-        {NULL, true, false},
+        {"yes", true, true},   {"Y", true, true},   {"t", true, true},       {"TRUE", true, true}, {"1", true, true},
+        {"True", true, true},  {"no", true, false}, {"2", true, false},      {" ", true, false},   {"", true, false},
+        {"N", false, false},   {"F", false, false}, {"false", false, false}, {"0", false, false},  {"off", true, false},
+        {"YESS", true, false}, {NULL, true, false},
     };
     CSettingsMgr settings(1, "Words", false);
     ASSERT_TRUE(settings.IsOpen());
@@ -113,7 +114,8 @@ TEST_F(SettingsMgrTest, IniNumbersCharactersAndTheirDefaults)
     } ints[] = {{"12abc", 12}, {"abc", 0}, {"-7", -7}, {"", 55}, {NULL, 55}};
     for (const IntCase& c : ints) {
         if (c.stored) settings.WriteString("i", c.stored);
-        else WritePrivateProfileStringA("Numbers", "i", NULL, GlobalIni().c_str());
+        else
+            WritePrivateProfileStringA("Numbers", "i", NULL, GlobalIni().c_str());
         EXPECT_EQ(settings.GetInt("i", 55), c.expected) << (c.stored ? c.stored : "(missing)");
     }
 
@@ -138,12 +140,63 @@ TEST_F(SettingsMgrTest, IniNumbersCharactersAndTheirDefaults)
     EXPECT_EQ(settings.GetString("s", "dflt"), CString(""));
 }
 
+// A text whose characters tell their places apart, so that a cut shows where it fell.
+std::string PlacedText(size_t length)
+{
+    std::string text(length, ' ');
+    for (size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+    return text;
+}
+
 TEST_F(SettingsMgrTest, IniValuesAreCutTo1023Characters)
 {
     CSettingsMgr settings(1, "Long", false);
     const std::string text(2000, 'L');
     ASSERT_TRUE(settings.WriteString("v", text.c_str()));
     EXPECT_EQ(settings.GetString("v", "").GetLength(), 1023);
+
+    // At the edge of the 1024-character buffer: up to 1023 characters read back whole, longer ones are cut.
+    for (size_t length : {1022u, 1023u, 1024u}) {
+        const std::string placed = PlacedText(length);
+        ASSERT_TRUE(settings.WriteString("edge", placed.c_str()));
+        EXPECT_EQ(std::string(settings.GetString("edge", "dflt")), placed.substr(0, 1023)) << length;
+    }
+}
+
+TEST_F(SettingsMgrTest, RegistryTextsNearTheBufferSizeReadWholeOrGiveTheDefault)
+{
+    // The registry store reads a text through 10240 bytes: 10239 characters and the terminator fill them.
+    ScratchKey key("SettingsMgrLong");
+    CSettingsMgr settings(4, "Texts", key.Path().c_str(), false);
+    ASSERT_TRUE(settings.IsOpen());
+    const struct {
+        size_t length;
+        bool whole;
+    } cases[] = {{10238, true}, {10239, true}, {10240, false}, {10241, false}};
+    std::vector<char> buffer(12000);
+    for (const auto& c : cases) {
+        const std::string text = PlacedText(c.length);
+        ASSERT_TRUE(settings.WriteString("v", text.c_str())) << c.length;
+        const std::string expected = c.whole ? text : std::string("dflt");
+        EXPECT_EQ(std::string(settings.GetString("v", "dflt")), expected) << c.length;
+        unsigned length = static_cast<unsigned>(buffer.size());
+        EXPECT_TRUE(settings.GetString("v", "dflt", buffer.data(), &length)) << c.length;
+        EXPECT_EQ(std::string(buffer.data()), expected) << c.length;
+        EXPECT_EQ(length, expected.size()) << c.length;
+    }
+
+    // A text stored without its terminator: it still fits when there is room for the terminator behind it;
+    // one that fills the 10240 bytes counts as too large.
+    const std::string path = key.Path() + "\\Texts";
+    for (const auto& c : {std::make_pair(size_t(10239), true), std::make_pair(size_t(10240), false)}) {
+        const std::string text = PlacedText(c.first);
+        HKEY raw = NULL;
+        ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_SET_VALUE, &raw), ERROR_SUCCESS);
+        RegSetValueExA(raw, "bare", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.data()),
+                       static_cast<DWORD>(text.size()));
+        RegCloseKey(raw);
+        EXPECT_EQ(std::string(settings.GetString("bare", "dflt")), c.second ? text : std::string("dflt")) << c.first;
+    }
 }
 
 TEST_F(SettingsMgrTest, GetStringBufferForm)
@@ -191,7 +244,7 @@ TEST_F(SettingsMgrTest, HexTextOfByteBlocks)
     // Lower-case digits decode to other bytes without an error; a last unpaired digit is ignored.
     unsigned char lower[3] = {0, 0, 0x55};
     EXPECT_TRUE(CSettingsMgr::HexToBytes("0aff1", lower, 3));
-    EXPECT_EQ(lower[0], 0x2A);                                              // 0, then 'a' - 'A' + 10 = 42
+    EXPECT_EQ(lower[0], 0x2A);                                               // 0, then 'a' - 'A' + 10 = 42
     EXPECT_EQ(lower[1], static_cast<unsigned char>(('f' - 'A' + 10) * 17));  // 47 * 16 + 47, in 8 bits
     EXPECT_EQ(lower[2], 0x55);
 
@@ -227,8 +280,8 @@ TEST_F(SettingsMgrTest, ConstructorsChooseModeSectionAndKeyPath)
 {
     const char defaultKey[] = "Software\\Corvanta\\Tallyware Plus 8";
     KeyBackup defaultStore(HKEY_CURRENT_USER, defaultKey);
-    RegSetKeyValueA(HKEY_CURRENT_USER, (std::string(defaultKey) + "\\Settings").c_str(), "where", REG_SZ,
-                    "settings", 9);
+    RegSetKeyValueA(HKEY_CURRENT_USER, (std::string(defaultKey) + "\\Settings").c_str(), "where", REG_SZ, "settings",
+                    9);
     RegSetKeyValueA(HKEY_CURRENT_USER, defaultKey, "where", REG_SZ, "top", 4);
     RegSetKeyValueA(HKEY_CURRENT_USER, (std::string(defaultKey) + "\\Other").c_str(), "where", REG_SZ, "other", 6);
 

@@ -104,8 +104,7 @@ TEST(GetAppSettingsFolderTest, CreatesTheSettingsFolderButNotTheSubPath)
 // not exist, so the shell reports it as not found.
 class MissingCommonAppData {
 public:
-    MissingCommonAppData()
-        : m_user(HKEY_LOCAL_MACHINE, kUserShellFolders), m_shell(HKEY_LOCAL_MACHINE, kShellFolders)
+    MissingCommonAppData() : m_user(HKEY_LOCAL_MACHINE, kUserShellFolders), m_shell(HKEY_LOCAL_MACHINE, kShellFolders)
     {
         const char missing[] = "C:\\no-such-folder\\ProgramData";
         for (const char* key : {kUserShellFolders, kShellFolders}) {
@@ -116,7 +115,8 @@ public:
 private:
     static constexpr const char* kUserShellFolders =
         "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
-    static constexpr const char* kShellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+    static constexpr const char* kShellFolders =
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
     KeyBackup m_user;
     KeyBackup m_shell;
 };

@@ -99,8 +99,8 @@ TEST_F(TWXRegistryTest, GetBoolLooksOnlyAtTheFirstCharacter)
         const char* stored;
         bool expected;
     } cases[] = {
-        {"1", true}, {"t", true}, {"T", true}, {"true", true}, {"Tomorrow", true}, {"10", true},
-        {"0", false}, {"Yes", false}, {"y", false}, {"YES", false}, {"", false}, {"false", false},
+        {"1", true},  {"t", true},    {"T", true},  {"true", true}, {"Tomorrow", true}, {"10", true},
+        {"0", false}, {"Yes", false}, {"y", false}, {"YES", false}, {"", false},        {"false", false},
     };
     for (const Case& c : cases) key.SetText(c.stored[0] ? c.stored : "(empty)", c.stored);
 

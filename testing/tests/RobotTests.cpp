@@ -19,13 +19,15 @@ struct Fixture {
         std::string command = std::string("box_fixture.exe ") + arguments;
         STARTUPINFOA startup{};
         startup.cb = sizeof(startup);
-        return CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process) != 0;
+        return CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process) !=
+               0;
     }
     DWORD Wait()
     {
         DWORD code = 9999;
         if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);
-        else TerminateProcess(process.hProcess, 9998);
+        else
+            TerminateProcess(process.hProcess, 9998);
         return code;
     }
     ~Fixture()

@@ -6,14 +6,14 @@
 int AcquirePageMargins(int buffer, SheetEdges& edges, SheetStats& stats, PageMarginsFn getPageMargins)
 {
     const int index = buffer == 1 ? 0 : 1;
-    if (FlxStatusOf(getPageMargins(index, 0, &edges.fs_trail, &edges.fs_lead, &edges.fs_guide,
-                                   &edges.fs_outboard)) == 0) {
+    if (FlxStatusOf(getPageMargins(index, 0, &edges.fs_trail, &edges.fs_lead, &edges.fs_guide, &edges.fs_outboard)) ==
+        0) {
         ++stats.fs_margins_acq;
         return 0;
     }
     if (g_bSingleHead) return 1;
-    if (FlxStatusOf(getPageMargins(index, 1, &edges.bs_trail, &edges.bs_lead, &edges.bs_guide,
-                                   &edges.bs_outboard)) == 0) {
+    if (FlxStatusOf(getPageMargins(index, 1, &edges.bs_trail, &edges.bs_lead, &edges.bs_guide, &edges.bs_outboard)) ==
+        0) {
         ++stats.bs_margins_acq;
         return 0;
     }
@@ -25,8 +25,7 @@ int CheckFrontSide(int buffer, SheetEdges& edges, SheetStats& stats, LineDistRan
     SheetHLines hlines;
     SheetVLines vlines;
     return CheckFrontEdges(buffer, edges, stats) && CheckFrontHLines(buffer, edges, hlines, stats, range) &&
-           CheckFrontVLines(buffer, edges, hlines, vlines, stats) &&
-           CheckFrontVLinePosition(vlines, edges, stats) &&
+           CheckFrontVLines(buffer, edges, hlines, vlines, stats) && CheckFrontVLinePosition(vlines, edges, stats) &&
            (g_bOrbitalFamily || CheckFrontStretch(buffer, hlines, vlines, stats)) &&
            CheckFrontWhiteSpace(buffer, edges, stats) && CheckFrontBackground(buffer, stats);
 }
@@ -36,8 +35,7 @@ int CheckBackSide(int buffer, SheetEdges& edges, SheetStats& stats, LineDistRang
     SheetHLines hlines;
     SheetVLines vlines;
     return CheckBackEdges(buffer, edges, stats) && CheckBackHLines(buffer, edges, hlines, stats, range) &&
-           CheckBackVLines(buffer, edges, hlines, vlines, stats) &&
-           CheckBackVLinePosition(vlines, edges, stats) &&
+           CheckBackVLines(buffer, edges, hlines, vlines, stats) && CheckBackVLinePosition(vlines, edges, stats) &&
            (g_bOrbitalFamily || CheckBackStretch(buffer, hlines, vlines, stats)) &&
            CheckBackWhiteSpace(buffer, edges, stats) && CheckBackBackground(buffer, stats);
 }

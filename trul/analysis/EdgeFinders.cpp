@@ -4,8 +4,6 @@
 #include "ScanWalk.h"
 #include "ScannerState.h"
 
-namespace {
-
 // Walks the plan, reduces the profile and reports the position or the failing scan line.
 int FindEdge(int buffer, const ScanPlan& plan, ProfileStats& stats, int& position, int* raw, int* filtered)
 {
@@ -24,6 +22,8 @@ int FindEdge(int buffer, const ScanPlan& plan, ProfileStats& stats, int& positio
     position = ProfilePosition(stats);
     return 1;
 }
+
+namespace {
 
 // The band of columns between the guide and outboard columns, `inset` inside each; the back's guide column is the
 // larger one, so its band runs from the outboard side.
@@ -44,8 +44,7 @@ int FindLeadingEdge(int buffer, int side, int guideColumn, int outboardColumn, P
     const int mode = g_nScannerMode;
     const int inset = (mode == SCANNER_MODE_OMR || mode == SCANNER_MODE_IMAGE) ? 80 : 67;
     int rowLimit;
-    if (side == 0)
-        rowLimit = mode == SCANNER_MODE_OMR ? 100 : mode == SCANNER_MODE_IMAGE ? 200 : 500;
+    if (side == 0) rowLimit = mode == SCANNER_MODE_OMR ? 100 : mode == SCANNER_MODE_IMAGE ? 200 : 500;
     else
         rowLimit = mode == SCANNER_MODE_OMR ? 300 : mode == SCANNER_MODE_IMAGE ? 600 : 167;
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-int FindLine(int buffer, const ScanPlan& plan, int threshold, int window, ProfileStats& stats, int& failLine,
-             int* raw, int* filtered)
+int FindLine(int buffer, const ScanPlan& plan, int threshold, int window, ProfileStats& stats, int& failLine, int* raw,
+             int* filtered)
 {
     const SheetImage image = GetSheetImage(buffer);
     if (!ScanPlanUsable(image, plan, window)) {

@@ -33,8 +33,7 @@ bool ScanPlanUsable(const SheetImage& image, const ScanPlan& plan, int window)
     const int64_t positions = (plan.posStop - plan.posStart) * plan.posStep;
     if (positions <= 0) return true;  // an empty scan range: every line misses
     const int64_t lastPos = plan.posStop - plan.posStep;
-    return PosInImage(image, plan.linesAreColumns, plan.posStart) &&
-           PosInImage(image, plan.linesAreColumns, lastPos);
+    return PosInImage(image, plan.linesAreColumns, plan.posStart) && PosInImage(image, plan.linesAreColumns, lastPos);
 }
 
 int ScanPlanFirstLine(const ScanPlan& plan)
@@ -133,8 +132,7 @@ void FirstHitsInColumns(const SheetImage& image, const ScanPlan& plan, Test test
         int stillOpen = 0;
         for (int i = 0; i < openCount; ++i) {
             const int k = open[i];
-            if (test.Passes(run[k]))
-                hits[k] = pos;
+            if (test.Passes(run[k])) hits[k] = pos;
             else
                 open[stillOpen++] = k;
         }

@@ -3,6 +3,7 @@
 // checked against the image and the profile before any pixel is read.
 #pragma once
 
+#include "Profile.h"
 #include "SheetImage.h"
 
 struct ScanPlan {
@@ -26,6 +27,9 @@ int ScanPlanFirstLine(const ScanPlan& plan);
 // Edge walk: the first pixel above PAPER_THRESHOLD on each line is the sample; the first line without one fails
 // (result 0, failLine set to it). Result 1 when every line had paper.
 int WalkEdgeProfile(const SheetImage& image, const ScanPlan& plan, int* raw, int& failLine);
+
+// Walks the plan for a paper edge, reduces the profile and reports the position or the failing scan line.
+int FindEdge(int buffer, const ScanPlan& plan, ProfileStats& stats, int& position, int* raw, int* filtered);
 
 // Line walk: the first pixel below `threshold`, then the step to the darkest of three in the walk's direction.
 // A line without a hit copies the previous sample; a miss on the first line, or more than 10 in a row, fails.

@@ -28,8 +28,14 @@ int Fail(SheetStats& stats, int SheetStats::*counter)
     return 0;
 }
 
-bool IsMode3() { return g_nScannerMode == SCANNER_MODE_ORBITAL; }
-bool IsMode1() { return g_nScannerMode == SCANNER_MODE_OMR; }
+bool IsMode3()
+{
+    return g_nScannerMode == SCANNER_MODE_ORBITAL;
+}
+bool IsMode1()
+{
+    return g_nScannerMode == SCANNER_MODE_OMR;
+}
 
 int CheckEdges(const SideFields& f, int buffer, SheetEdges& edges, SheetStats& stats)
 {
@@ -48,11 +54,10 @@ int CheckEdges(const SideFields& f, int buffer, SheetEdges& edges, SheetStats& s
         return Fail(stats, f.trail_acq);
     if (ProfileSkew(ps) > t.trailSkew) return Fail(stats, f.trail_skew);
 
-    const int found = f.side == 0
-        ? FindFrontGuideEdge(buffer, edges.*f.lead, edges.*f.trail, ps, edges.*f.guide, profiles.raw,
-                             profiles.filtered)
-        : FindBackGuideEdge(buffer, edges.*f.lead, edges.*f.trail, ps, edges.*f.guide, profiles.raw,
-                            profiles.filtered);
+    const int found = f.side == 0 ? FindFrontGuideEdge(buffer, edges.*f.lead, edges.*f.trail, ps, edges.*f.guide,
+                                                       profiles.raw, profiles.filtered)
+                                  : FindBackGuideEdge(buffer, edges.*f.lead, edges.*f.trail, ps, edges.*f.guide,
+                                                      profiles.raw, profiles.filtered);
     if (!found) return Fail(stats, f.guide_acq);
     edges.*f.spread = ProfileSpread(ps);
     if (edges.*f.spread > t.guideSpread) return Fail(stats, f.guide_skew);
@@ -71,8 +76,7 @@ int CheckHLines(const SideFields& f, int buffer, const SheetEdges& edges, SheetH
         return Fail(stats, f.lead_hline_acq);
     if (ProfileSkew(ps) > t.hlineSkew) return Fail(stats, f.lead_hline_skew);
 
-    if (!FindTrailingHLine(buffer, f.side, edges.*f.trail, ps, hlines.*f.trailHLine, profiles.raw,
-                           profiles.filtered))
+    if (!FindTrailingHLine(buffer, f.side, edges.*f.trail, ps, hlines.*f.trailHLine, profiles.raw, profiles.filtered))
         return Fail(stats, f.trail_hline_acq);
     if (ProfileSkew(ps) > t.hlineSkew) return Fail(stats, f.trail_hline_skew);
 
@@ -145,8 +149,8 @@ int CheckVLines(const SideFields& f, int buffer, const SheetEdges& edges, const 
         // The back right line's lower rectangle of mode 3 sits 64 rows above the trailing line.
         const int64_t lowerOffset = (IsMode3() && f.side != 0 && line.which == RIGHT_VLINE) ? 64 : b;
         const int upper = RectMean(buffer, ClampToInt((int64_t)ps.firstMean - 4), 9, ClampToInt(lead + a), 11);
-        const int lower = RectMean(buffer, ClampToInt((int64_t)ps.lastMean - 4), 9, ClampToInt(trail - lowerOffset),
-                                   11);
+        const int lower =
+            RectMean(buffer, ClampToInt((int64_t)ps.lastMean - 4), 9, ClampToInt(trail - lowerOffset), 11);
         // A rectangle that cannot be measured (outside the image) is no black rectangle either.
         if (upper < 0 || upper > t.blackRectMax || lower < 0 || lower > t.blackRectMax)
             return Fail(stats, f.black_rect);
@@ -161,8 +165,7 @@ int CheckVLinePosition(const SideFields& f, const SheetVLines& vlines, const She
     const int64_t right = vlines.*f.rightVLine;
     const int64_t spacing = right - left;
     int64_t position;
-    if (t.vlinePosFromGuide)
-        position = f.side == 0 ? left - edges.fs_guide : (int64_t)edges.bs_guide - right;
+    if (t.vlinePosFromGuide) position = f.side == 0 ? left - edges.fs_guide : (int64_t)edges.bs_guide - right;
     else
         position = f.side == 0 ? left : right;
     const ToleranceWindow& window = f.side == 0 ? t.frontVLinePos : t.backVLinePos;
@@ -201,8 +204,7 @@ int CheckBackground(const SideFields& f, int buffer, SheetStats& stats)
     const SheetTolerances t = CurrentTolerances();
     // The same rectangle for both sides, in the front half of the buffer.
     int mean;
-    if (IsMode3())
-        mean = RectMean(buffer, 1, 1725, ClampToInt((int64_t)SheetRowsOf(buffer) - 12), 10);
+    if (IsMode3()) mean = RectMean(buffer, 1, 1725, ClampToInt((int64_t)SheetRowsOf(buffer) - 12), 10);
     else
         mean = RectMean(buffer, 1, 2045, IsMode1() ? 1495 : 2990, 10);
     // A rectangle outside the image shows no background: the check cannot pass.
@@ -220,13 +222,11 @@ int CheckBackEdges(int buffer, SheetEdges& edges, SheetStats& stats)
 {
     return CheckEdges(g_BackSide, buffer, edges, stats);
 }
-int CheckFrontHLines(int buffer, const SheetEdges& edges, SheetHLines& hlines, SheetStats& stats,
-                     LineDistRange& range)
+int CheckFrontHLines(int buffer, const SheetEdges& edges, SheetHLines& hlines, SheetStats& stats, LineDistRange& range)
 {
     return CheckHLines(g_FrontSide, buffer, edges, hlines, stats, range);
 }
-int CheckBackHLines(int buffer, const SheetEdges& edges, SheetHLines& hlines, SheetStats& stats,
-                    LineDistRange& range)
+int CheckBackHLines(int buffer, const SheetEdges& edges, SheetHLines& hlines, SheetStats& stats, LineDistRange& range)
 {
     return CheckHLines(g_BackSide, buffer, edges, hlines, stats, range);
 }

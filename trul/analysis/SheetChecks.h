@@ -25,10 +25,8 @@ int CheckBackSide(int buffer, SheetEdges& edges, SheetStats& stats, LineDistRang
 // The single checks, each 1 passed or 0 failed with one counter incremented.
 int CheckFrontEdges(int buffer, SheetEdges& edges, SheetStats& stats);
 int CheckBackEdges(int buffer, SheetEdges& edges, SheetStats& stats);
-int CheckFrontHLines(int buffer, const SheetEdges& edges, SheetHLines& hlines, SheetStats& stats,
-                     LineDistRange& range);
-int CheckBackHLines(int buffer, const SheetEdges& edges, SheetHLines& hlines, SheetStats& stats,
-                    LineDistRange& range);
+int CheckFrontHLines(int buffer, const SheetEdges& edges, SheetHLines& hlines, SheetStats& stats, LineDistRange& range);
+int CheckBackHLines(int buffer, const SheetEdges& edges, SheetHLines& hlines, SheetStats& stats, LineDistRange& range);
 int CheckFrontVLines(int buffer, const SheetEdges& edges, const SheetHLines& hlines, SheetVLines& vlines,
                      SheetStats& stats);
 int CheckBackVLines(int buffer, const SheetEdges& edges, const SheetHLines& hlines, SheetVLines& vlines,

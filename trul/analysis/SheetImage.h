@@ -7,17 +7,17 @@
 #include <stdint.h>
 
 enum {
-    IMAGE_STRIDE = 4096,     // bytes per row as the measurements see it
+    IMAGE_STRIDE = 4096,  // bytes per row as the measurements see it
     IMAGE_COLUMNS = 4096,
     SIDE_COLUMNS = 2048,
-    PROFILE_LENGTH = 4915,   // samples per profile, indexed by scan-line number
+    PROFILE_LENGTH = 4915,  // samples per profile, indexed by scan-line number
 };
 
 // Grey thresholds (strict comparisons).
 enum {
-    PAPER_THRESHOLD = 100,       // paper: pixel > 100
-    VLINE_THRESHOLD = 125,       // vertical printed line: pixel < 125
-    STRETCH_THRESHOLD = 140,     // stretch line: pixel < 140
+    PAPER_THRESHOLD = 100,    // paper: pixel > 100
+    VLINE_THRESHOLD = 125,    // vertical printed line: pixel < 125
+    STRETCH_THRESHOLD = 140,  // stretch line: pixel < 140
 };
 
 // One sheet image buffer: its pixels and the number of 4096-byte rows that may be read.

@@ -10,18 +10,18 @@ struct ToleranceWindow {
 };
 
 struct SheetTolerances {
-    int leadSkew;             // leading edge skew, at most
+    int leadSkew;  // leading edge skew, at most
     ToleranceWindow frontLeadPos;
     ToleranceWindow backLeadPos;
     int trailSkew;
-    int guideSpread;          // guide edge skew (largest - smallest), at most
+    int guideSpread;  // guide edge skew (largest - smallest), at most
     ToleranceWindow frontGuidePos;
     ToleranceWindow backGuidePos;
     int hlineSkew;
     ToleranceWindow hlineDist;
-    int rightVLineSkew;       // | right line skew - guide spread |, at most
-    int blackRectMax;         // rectangle mean, at most
-    bool vlinePosFromGuide;   // mode 3: the position is the line's distance from the guide edge
+    int rightVLineSkew;             // | right line skew - guide spread |, at most
+    int blackRectMax;               // rectangle mean, at most
+    bool vlinePosFromGuide;         // mode 3: the position is the line's distance from the guide edge
     ToleranceWindow frontVLinePos;  // front left line (mode 3: left line - guide)
     ToleranceWindow backVLinePos;   // back right line (mode 3: guide - right line)
     ToleranceWindow vlineSpacing;   // right line - left line

@@ -29,20 +29,11 @@ int FindOutboardEdge(int buffer, ProfileStats& stats, int topRow, int bottomRow,
     plan.posStart = firstColumn;
     plan.posStop = (int64_t)lastColumn + plan.posStep;
 
-    const SheetImage image = GetSheetImage(buffer);
-    const int window = FilterWindow();
-    if (raw == nullptr || filtered == nullptr || !ScanPlanUsable(image, plan, window)) {
+    if (raw == nullptr || filtered == nullptr) {
         position = ScanPlanFirstLine(plan);
         return 0;
     }
-    int failLine = 0;
-    if (!WalkEdgeProfile(image, plan, raw, failLine)) {
-        position = failLine;
-        return 0;
-    }
-    ReduceProfile((int)plan.lineFirst, (int)plan.lineEnd, raw, filtered, window, stats);
-    position = ProfilePosition(stats);
-    return 1;
+    return FindEdge(buffer, plan, stats, position, raw, filtered);
 }
 
 }  // namespace

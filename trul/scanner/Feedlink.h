@@ -25,14 +25,14 @@
 // Buffer-information block, reached through FLXDATA::pBufferInfo. The offsets in the comments are those of the
 // 32-bit build (checked in FeedlinkLayout.cpp); the 64-bit test build uses the same declaration.
 struct FLXBUFFERINFO {
-    int32_t nSelectWord;          // 0x00: -1 written by the serial Orbital set-up
-    uint8_t reserved0[0xB8];      // 0x04
-    int32_t nOrbitalBuffer;       // 0xBC: buffer select before an Orbital pick: 1 = image buffer 1, 0 = buffer 2
-    int32_t reserved1;            // 0xC0
-    unsigned char* pImage1;       // 0xC4: image buffer 1
-    int32_t reserved2;            // 0xC8 (32-bit build)
-    unsigned char* pImage2;       // 0xCC: image buffer 2
-    void* pAux;                   // 0xD0: third pointer handed out with the two buffers
+    int32_t nSelectWord;      // 0x00: -1 written by the serial Orbital set-up
+    uint8_t reserved0[0xB8];  // 0x04
+    int32_t nOrbitalBuffer;   // 0xBC: buffer select before an Orbital pick: 1 = image buffer 1, 0 = buffer 2
+    int32_t reserved1;        // 0xC0
+    unsigned char* pImage1;   // 0xC4: image buffer 1
+    int32_t reserved2;        // 0xC8 (32-bit build)
+    unsigned char* pImage2;   // 0xCC: image buffer 2
+    void* pAux;               // 0xD0: third pointer handed out with the two buffers
 };
 
 // Size of one side's OMR cell grid in the data block.
@@ -40,18 +40,18 @@ enum { FLX_OMR_CELLS_PER_SIDE = 10000 };
 
 // The scanner link's data block. The link allocates and owns it; callers touch only these fields.
 struct FLXDATA {
-    uint32_t dwFeatures;                          // 0x0000: feature word
-    uint8_t reserved0[0x34];                      // 0x0004
-    int32_t nPickWord;                            // 0x0038: cleared before every Orbital pick
-    uint8_t reserved1[0x10];                      // 0x003C
-    int32_t anOmrRows[2];                         // 0x004C (76): OMR rows of side 0, then side 1
-    int32_t nLinkValue;                           // 0x0054 (84): value handed out by the user exit
-    uint8_t abOmrCells[2][FLX_OMR_CELLS_PER_SIDE]; // 0x0058 (88): OMR cell bytes, side 0 then side 1 (10088)
-    uint8_t bPickByte;                            // 0x4E78: cleared before every Orbital pick
-    uint8_t reserved2[0x4F7C - 0x4E79];           // 0x4E79
-    int32_t nPickWord2;                           // 0x4F7C: cleared before every Orbital pick
-    uint8_t reserved3[0x5068 - 0x4F80];           // 0x4F80
-    FLXBUFFERINFO* pBufferInfo;                   // 0x5068: buffer-information block
+    uint32_t dwFeatures;                            // 0x0000: feature word
+    uint8_t reserved0[0x34];                        // 0x0004
+    int32_t nPickWord;                              // 0x0038: cleared before every Orbital pick
+    uint8_t reserved1[0x10];                        // 0x003C
+    int32_t anOmrRows[2];                           // 0x004C (76): OMR rows of side 0, then side 1
+    int32_t nLinkValue;                             // 0x0054 (84): value handed out by the user exit
+    uint8_t abOmrCells[2][FLX_OMR_CELLS_PER_SIDE];  // 0x0058 (88): OMR cell bytes, side 0 then side 1 (10088)
+    uint8_t bPickByte;                              // 0x4E78: cleared before every Orbital pick
+    uint8_t reserved2[0x4F7C - 0x4E79];             // 0x4E79
+    int32_t nPickWord2;                             // 0x4F7C: cleared before every Orbital pick
+    uint8_t reserved3[0x5068 - 0x4F80];             // 0x4F80
+    FLXBUFFERINFO* pBufferInfo;                     // 0x5068: buffer-information block
 };
 
 // Feature-word bits the program edits.
@@ -59,7 +59,7 @@ enum : uint32_t {
     FLX_FEATURE_UPDATE = 0x00400000u,         // set before every FlxUpdateFeatures
     FLX_FEATURE_ORBITAL_CLEAR = 0x000E0000u,  // serial set-up: bits 16-19 become 1
     FLX_FEATURE_ORBITAL_SET = 0x00010000u,
-    FLX_FEATURE_LOW_CLEAR = 0x0000000Du,      // serial set-up: bits 0-3 become 2
+    FLX_FEATURE_LOW_CLEAR = 0x0000000Du,  // serial set-up: bits 0-3 become 2
     FLX_FEATURE_LOW_SET = 0x00000002u,
 };
 
@@ -90,15 +90,15 @@ struct recDriftDetails {
 
 // Image metrics; selector 1 describes side 0, selector 2 side 1.
 struct FLXIMAGEMETRICS {
-    int32_t nXResolution;   // dots per inch
-    int32_t nYResolution;   // dots per inch
-    int32_t nImageWidth;    // both sides side by side
-    int32_t nImageHeight;   // rows
+    int32_t nXResolution;  // dots per inch
+    int32_t nYResolution;  // dots per inch
+    int32_t nImageWidth;   // both sides side by side
+    int32_t nImageHeight;  // rows
     int32_t nReserved4;
     int32_t nOriginColumn;  // the side's origin column
     int32_t nTopRow;        // the side's top row
     int32_t nReserved7;
-    int32_t nBottomRow;     // the side's bottom row
+    int32_t nBottomRow;  // the side's bottom row
 };
 
 // Tune parameters.
@@ -115,15 +115,23 @@ enum FLXTUNEPARAM {
 enum { FLX_SPECTRUM_RED = 32, FLX_SPECTRUM_IR = 16 };
 
 // Status words (status << 16) | code.
-inline int FlxStatusOf(int word) { return (int)(((uint32_t)word >> 16) & 0xFFFFu); }
-inline int FlxCodeOf(int word) { return (int)((uint32_t)word & 0xFFFFu); }
-inline int FlxMakeStatusWord(int status, int code) {
+inline int FlxStatusOf(int word)
+{
+    return (int)(((uint32_t)word >> 16) & 0xFFFFu);
+}
+inline int FlxCodeOf(int word)
+{
+    return (int)((uint32_t)word & 0xFFFFu);
+}
+inline int FlxMakeStatusWord(int status, int code)
+{
     return (int)((((uint32_t)status & 0xFFFFu) << 16) | ((uint32_t)code & 0xFFFFu));
 }
 enum { FLX_STATUS_DONE = 1, FLX_STATUS_CHECK_FAILED = 2 };
 
 // One bit of the bed status (byte 0 to 19, bit 0 = value 1); bytes outside the record read as 0.
-inline int FlxBedBit(const FLXBEDSTATUS& status, int byteIndex, int bit) {
+inline int FlxBedBit(const FLXBEDSTATUS& status, int byteIndex, int bit)
+{
     if (byteIndex < 0 || byteIndex >= (int)sizeof(status.abStatus) || bit < 0 || bit > 7) return 0;
     return (status.abStatus[byteIndex] >> bit) & 1;
 }
@@ -169,16 +177,16 @@ FLXEXPORT int FLXAPI GetScannerBedStatus(FLXBEDSTATUS* status);
 FLXEXPORT int FLXAPI GetTMPositions(int unit, int head, FLXTMPOS* positions);
 
 // A value.
-FLXEXPORT int FLXAPI FlxDetect7700x(void);               // -3 = absent
-FLXEXPORT int FLXAPI FlxGetTwainSubfamily(int index);    // <= 0 ends the list
-FLXEXPORT int FLXAPI GetScannerMetrics(int which);       // 3 width, 4 height; -1 = failure
-FLXEXPORT int FLXAPI FlxFlush(int unit, int count);      // unprocessed sheets
+FLXEXPORT int FLXAPI FlxDetect7700x(void);             // -3 = absent
+FLXEXPORT int FLXAPI FlxGetTwainSubfamily(int index);  // <= 0 ends the list
+FLXEXPORT int FLXAPI GetScannerMetrics(int which);     // 3 width, 4 height; -1 = failure
+FLXEXPORT int FLXAPI FlxFlush(int unit, int count);    // unprocessed sheets
 FLXEXPORT int FLXAPI MapCountToMils(int count);
 FLXEXPORT int FLXAPI MapMilsToCount(int mils);
 FLXEXPORT int FLXAPI FlxGetOMRLength(int side);
 FLXEXPORT int FLXAPI FlxImgVal(unsigned char cell, int features);  // 205 = no value
-FLXEXPORT int FLXAPI FlxClipRegion(FLXDATA* data, int x, int y, int width, int height, int side, int imageType,
-                                   int a, int b);  // non-zero = failure
+FLXEXPORT int FLXAPI FlxClipRegion(FLXDATA* data, int x, int y, int width, int height, int side, int imageType, int a,
+                                   int b);  // non-zero = failure
 
 // No result relied on.
 FLXEXPORT void FLXAPI FlxGetFLXDATA(FLXDATA** data, int mode);
@@ -204,8 +212,8 @@ FLXEXPORT int FLXAPI FlxOmrToWorld(FLXDATA* data, int column, int row, int lastC
                                    int bitsPerPixel, int pageLength, int pageValueA, int resolution);
 FLXEXPORT int FLXAPI FlxGetImageMetrics(FLXDATA* data, int which, FLXIMAGEMETRICS* metrics);
 FLXEXPORT int FLXAPI GetPositionAndSizeValues(int side, int x, int y, uint16_t* p4, uint16_t* p5, uint16_t* p6,
-                                              uint16_t* p7, uint32_t* p8, uint32_t* p9, uint32_t* p10,
-                                              uint16_t* p11, uint16_t* p12);
+                                              uint16_t* p7, uint32_t* p8, uint32_t* p9, uint32_t* p10, uint16_t* p11,
+                                              uint16_t* p12);
 FLXEXPORT int FLXAPI GetAdaptiveSkewAndXValues(int side, uint16_t* p2, uint16_t* p3, uint16_t* p4, uint16_t* p5,
                                                int flags);
 

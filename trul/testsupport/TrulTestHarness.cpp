@@ -19,10 +19,7 @@ namespace {
 
 class TrulTestEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        AfxWinInit(::GetModuleHandleA(nullptr), nullptr, const_cast<LPSTR>(""), SW_SHOWNORMAL);
-    }
+    void SetUp() override { AfxWinInit(::GetModuleHandleA(nullptr), nullptr, const_cast<LPSTR>(""), SW_SHOWNORMAL); }
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new TrulTestEnvironment);
 
@@ -54,8 +51,8 @@ CTrulView* OpenTrulWindow()
     if (TrulFrame() != nullptr) return ActiveTrulView();
     InitDisplayDefaults();
     RegisterPixelPeekClass(AfxGetInstanceHandle());
-    theTestApp.AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTrulDoc),
-                                                     RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CTrulView)));
+    theTestApp.AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTrulDoc), RUNTIME_CLASS(CMainFrame),
+                                                     RUNTIME_CLASS(CTrulView)));
     CCommandLineInfo info;
     info.m_nShellCommand = CCommandLineInfo::FileNew;
     if (!theTestApp.ProcessShellCommand(info)) {
@@ -67,7 +64,10 @@ CTrulView* OpenTrulWindow()
     return ActiveTrulView();
 }
 
-CMainFrame* TrulFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
+CMainFrame* TrulFrame()
+{
+    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+}
 
 CTrulView* ActiveTrulView()
 {

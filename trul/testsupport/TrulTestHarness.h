@@ -10,8 +10,7 @@
 class CMainFrame;
 class CTrulView;
 
-class CTrulTestApp : public CProfiApp {
-};
+class CTrulTestApp : public CProfiApp {};
 extern CTrulTestApp theTestApp;
 
 namespace trul::testing {

@@ -60,15 +60,9 @@ const Condition kOrbitalConditions[] = {
 };
 
 const Condition kOrbitalLaterConditions[] = {
-    {5, 0x08, "Jam On Bed\n"},
-    {8, 0x08, "Clearpass Sensor jam\n"},
-    {9, 0x08, "Sheet too thick\n"},
-    {9, 0x04, "Sheet too thin\n"},
-    {11, 0x0E, "Jam at Output\n"},
-    {12, 0x0E, "Jam at Select Stacker\n"},
-    {15, 0x02, "Light check Top\n"},
-    {15, 0x01, "Dark check Top\n"},
-    {16, 0x02, "Light check Bottom\n"},
+    {5, 0x08, "Jam On Bed\n"},         {8, 0x08, "Clearpass Sensor jam\n"}, {9, 0x08, "Sheet too thick\n"},
+    {9, 0x04, "Sheet too thin\n"},     {11, 0x0E, "Jam at Output\n"},       {12, 0x0E, "Jam at Select Stacker\n"},
+    {15, 0x02, "Light check Top\n"},   {15, 0x01, "Dark check Top\n"},      {16, 0x02, "Light check Bottom\n"},
     {16, 0x01, "Dark check Bottom\n"},
 };
 
@@ -120,8 +114,8 @@ bool NeedsAttention(const FLXBEDSTATUS& status, std::initializer_list<int> bytes
 int ShowReport()
 {
     CWnd* main = AfxGetMainWnd();
-    ::MessageBoxA(main != nullptr ? main->GetSafeHwnd() : nullptr, g_szBedReport, "Scanner Bed Controller Error:",
-                  MB_OK | MB_ICONERROR);
+    ::MessageBoxA(main != nullptr ? main->GetSafeHwnd() : nullptr, g_szBedReport,
+                  "Scanner Bed Controller Error:", MB_OK | MB_ICONERROR);
     return 0;
 }
 
@@ -168,8 +162,8 @@ int ReportBedConditions(int)
     FLXBEDSTATUS status = FLXBEDSTATUS();
     if (GetScannerBedStatus(&status) == 0) {
         CWnd* main = AfxGetMainWnd();
-        ::MessageBoxA(main != nullptr ? main->GetSafeHwnd() : nullptr, "Scanner Status Failure", "Scanner Error:",
-                      MB_OK | MB_ICONERROR);
+        ::MessageBoxA(main != nullptr ? main->GetSafeHwnd() : nullptr, "Scanner Status Failure",
+                      "Scanner Error:", MB_OK | MB_ICONERROR);
         return 0;
     }
     ShowBedStatus(status);

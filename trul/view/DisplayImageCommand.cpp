@@ -54,9 +54,10 @@ void CTrulView::OnDisplayImage()
     const int left = WaitForSheetToLeave(*this);
     if (left == 0) return;
     if (left < 0) {
-        MessageBox("The scanner did not report the end of the sheet within five seconds.\n"
-                   "Remove any sheets from the scanner bed.",
-                   "Scanner Error:", MB_OK | MB_ICONERROR);
+        MessageBox(
+            "The scanner did not report the end of the sheet within five seconds.\n"
+            "Remove any sheets from the scanner bed.",
+            "Scanner Error:", MB_OK | MB_ICONERROR);
         Clear(0);
         return;
     }

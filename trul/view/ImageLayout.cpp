@@ -4,8 +4,14 @@
 
 namespace {
 
-int BitmapWidth() { return static_cast<int>(g_bmiDisplay.bmiHeader.biWidth); }
-int BitmapHeight() { return static_cast<int>(g_bmiDisplay.bmiHeader.biHeight); }
+int BitmapWidth()
+{
+    return static_cast<int>(g_bmiDisplay.bmiHeader.biWidth);
+}
+int BitmapHeight()
+{
+    return static_cast<int>(g_bmiDisplay.bmiHeader.biHeight);
+}
 
 }  // namespace
 

@@ -12,7 +12,10 @@ namespace {
 // From the first pick on, the bed-status poll runs every 500 ms.
 const UINT kBedStatusPollMs = 500;
 
-CString ErrorText(const char* text) { return CString("Error: ") + text + "."; }
+CString ErrorText(const char* text)
+{
+    return CString("Error: ") + text + ".";
+}
 
 }  // namespace
 
@@ -38,8 +41,8 @@ int CTrulView::PickAndDigitize(int buffer)
     }
 
     const bool orbital = IsOrbitalScanner();
-    const bool hopperEmpty = orbital ? FlxBedBit(status, 7, 1) != 0
-                                     : FlxBedBit(status, 4, 1) && !FlxBedBit(status, 1, 4);
+    const bool hopperEmpty =
+        orbital ? FlxBedBit(status, 7, 1) != 0 : FlxBedBit(status, 4, 1) && !FlxBedBit(status, 1, 4);
     if (hopperEmpty) {
         restartPoll();
         return 11;
@@ -105,7 +108,7 @@ int CTrulView::WaitEndOfPage(int buffer)
 
     const int code = FlxCodeOf(word);
     if (code == 14 && !ReportBedConditions(0)) return 0;
-    MessageBox(ErrorText(DigitizeStatusText(code, STEP_WAIT_END_OF_PAGE)), "Wait Digitize EOP Failure:",
-               MB_OK | MB_ICONERROR);
+    MessageBox(ErrorText(DigitizeStatusText(code, STEP_WAIT_END_OF_PAGE)),
+               "Wait Digitize EOP Failure:", MB_OK | MB_ICONERROR);
     return 0;
 }

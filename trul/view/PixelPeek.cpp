@@ -51,9 +51,7 @@ void RegisterPixelPeekClass(HINSTANCE instance)
 LRESULT CALLBACK PixelPeekWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        CreatePixelPeekFont(window, g_hPeekFont);
-        return 0;
+    case WM_CREATE: CreatePixelPeekFont(window, g_hPeekFont); return 0;
     case WM_DESTROY:
         if (g_hPeekFont != nullptr) ::DeleteObject(g_hPeekFont);
         g_hPeekFont = nullptr;
@@ -63,15 +61,12 @@ LRESULT CALLBACK PixelPeekWndProc(HWND window, UINT message, WPARAM wParam, LPAR
             g_hPixelPeekWnd = nullptr;
         }
         return 0;
-    case WM_PAINT:
-        PaintPixelPeek(window, g_hPeekFont);
-        return 0;
+    case WM_PAINT: PaintPixelPeek(window, g_hPeekFont); return 0;
     case WM_CLOSE:
         ::DestroyWindow(window);
         g_bPixelPeekOpen = 0;
         return 0;
-    default:
-        return ::DefWindowProcA(window, message, wParam, lParam);
+    default: return ::DefWindowProcA(window, message, wParam, lParam);
     }
 }
 
@@ -79,8 +74,8 @@ void OpenPixelPeek(HWND owner)
 {
     if (IsPeekWindowOpen()) return;
     HWND window = ::CreateWindowExA(0, PIXEL_PEEK_CLASS, "Pixel Peek",
-                                    WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 100,
-                                    100, 590, 310, owner, nullptr, AfxGetInstanceHandle(), nullptr);
+                                    WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 100, 100,
+                                    590, 310, owner, nullptr, AfxGetInstanceHandle(), nullptr);
     if (window == nullptr) {
         ::GetLastError();
         return;
@@ -128,15 +123,15 @@ void PixelPeekPick(HWND, POINT point)
     const int width = g_nBufferWidth;
     const int height = g_nBufferHeight;
 
-    g_nPeekColumn = visible.left + (visible.right - visible.left + 1) * (point.x - dest.left) /
-                                       (dest.right - dest.left + 1);
+    g_nPeekColumn =
+        visible.left + (visible.right - visible.left + 1) * (point.x - dest.left) / (dest.right - dest.left + 1);
     int column = g_nPeekColumn;
     if (column > width - 1 - kHalfBlock) column = width - 1 - kHalfBlock;
     if (column < kHalfBlock) column = kHalfBlock;
     g_nPeekFirstColumn = column - kHalfBlock;
 
-    const int memoryRow = visible.top - (visible.top - visible.bottom + 1) * (point.y - dest.top) /
-                                            (dest.bottom - dest.top + 1);
+    const int memoryRow =
+        visible.top - (visible.top - visible.bottom + 1) * (point.y - dest.top) / (dest.bottom - dest.top + 1);
     g_nPeekRow = height - memoryRow;
     int row = memoryRow;
     if (row > height - 1 - kHalfBlock) row = height - 1 - kHalfBlock;
@@ -146,8 +141,9 @@ void PixelPeekPick(HWND, POINT point)
     // The block is taken only from a bitmap of the buffers' size that holds a whole block.
     const bool fits = g_pDisplayBits != nullptr && width >= PEEK_BLOCK_SIZE && height >= PEEK_BLOCK_SIZE &&
                       g_bmiDisplay.bmiHeader.biWidth == width && g_bmiDisplay.bmiHeader.biHeight == height;
-    g_pPeekBlock = fits ? g_pDisplayBits + static_cast<size_t>(g_nPeekDibTop) * static_cast<size_t>(DisplayDibStride()) +
-                              static_cast<size_t>(g_nPeekFirstColumn)
-                        : nullptr;
+    g_pPeekBlock = fits
+                       ? g_pDisplayBits + static_cast<size_t>(g_nPeekDibTop) * static_cast<size_t>(DisplayDibStride()) +
+                             static_cast<size_t>(g_nPeekFirstColumn)
+                       : nullptr;
     if (g_hPixelPeekWnd != nullptr) ::InvalidateRect(g_hPixelPeekWnd, nullptr, TRUE);
 }

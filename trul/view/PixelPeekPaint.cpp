@@ -25,8 +25,8 @@ void CreatePixelPeekFont(HWND window, HFONT& font)
 {
     RECT client = {};
     ::GetClientRect(window, &client);
-    font = ::CreateFontA(client.bottom / 17, client.right / 100, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                         0, 0, PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
+    font = ::CreateFontA(client.bottom / 17, client.right / 100, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0,
+                         0, PROOF_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
 }
 
 void DrawPixelPeekBlock(HDC dc, HFONT font)

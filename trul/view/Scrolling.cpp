@@ -82,8 +82,7 @@ void HorizontalScroll(HWND view, int position, int code)
         if (m < 1) return;
         delta = ClampThumb(position, m) - p;
         break;
-    default:
-        return;
+    default: return;
     }
     if (delta == 0) return;
 
@@ -127,8 +126,7 @@ void VerticalScroll(HWND view, int position, int code)
         if (m < 1) return;
         up = p - ClampThumb(position, m);
         break;
-    default:
-        return;
+    default: return;
     }
     if (up == 0) return;
 

@@ -63,8 +63,7 @@ int CTrulView::CheckDigitizedSheet(int buffer, SheetEdges& edges, SheetStats& st
     };
     for (const HeadCheck& check : headChecks) {
         const char* failure = nullptr;
-        if (FlxStatusOf(check.perform(index, 0)) == FLX_STATUS_CHECK_FAILED)
-            failure = check.topFailure;
+        if (FlxStatusOf(check.perform(index, 0)) == FLX_STATUS_CHECK_FAILED) failure = check.topFailure;
         else if (!g_bSingleHead && FlxStatusOf(check.perform(index, 1)) == FLX_STATUS_CHECK_FAILED)
             failure = check.bottomFailure;
         if (failure != nullptr) {
@@ -79,11 +78,12 @@ int CTrulView::CheckDigitizedSheet(int buffer, SheetEdges& edges, SheetStats& st
         const int drift = TestForLedDrift(index, details, kDriftRecords);
         if (drift == kDriftReferenceMissing) {
             // The sheet stays where it is: the user has to calibrate first.
-            MessageBox("Drift reference file not found or invalid.\n"
-                       "Normalize and calibrate to create a valid drift reference file.\n"
-                       "Check the path for a SoakRef0010.Dat file.\n"
-                       "The file must be on the same drive as ROVEX.",
-                       "DQM File Not Found Error", MB_OK | MB_ICONERROR);
+            MessageBox(
+                "Drift reference file not found or invalid.\n"
+                "Normalize and calibrate to create a valid drift reference file.\n"
+                "Check the path for a SoakRef0010.Dat file.\n"
+                "The file must be on the same drive as ROVEX.",
+                "DQM File Not Found Error", MB_OK | MB_ICONERROR);
             return 0;
         }
         if (drift != 0) {

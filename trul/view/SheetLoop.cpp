@@ -15,8 +15,7 @@ const int kRetriesPerSheet = 5;
 
 bool AskContinue(CWnd& owner)
 {
-    return owner.MessageBox("Do you want to continue the test?", "Scanner Error:",
-                            MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return owner.MessageBox("Do you want to continue the test?", "Scanner Error:", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 }  // namespace

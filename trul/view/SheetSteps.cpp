@@ -8,7 +8,10 @@
 int g_bBedCheckPending = 0;
 int g_nSheetThickness = 0;
 
-bool IsOrbitalScanner() { return !g_b7700xFamily && g_bOrbitalFamily; }
+bool IsOrbitalScanner()
+{
+    return !g_b7700xFamily && g_bOrbitalFamily;
+}
 
 void ShowStatusReadFailure(CWnd& owner)
 {

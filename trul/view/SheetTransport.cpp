@@ -12,8 +12,14 @@
 namespace {
 
 // Selector 1 is the select stacker, link value 0; any other selector is the output stacker, link value 1.
-int StackerValue(int selector) { return selector == 1 ? 0 : 1; }
-const char* StackerName(int selector) { return selector == 1 ? "Select Stacker" : "Output Stacker"; }
+int StackerValue(int selector)
+{
+    return selector == 1 ? 0 : 1;
+}
+const char* StackerName(int selector)
+{
+    return selector == 1 ? "Select Stacker" : "Output Stacker";
+}
 
 // The link value of the output stacker (the one StackSheetTo(0) names "Output Stacker").
 const int kOutputStacker = 1;
@@ -53,8 +59,7 @@ int CTrulView::StackToOutput()
 
 void CTrulView::EndRun(int buffer)
 {
-    if (buffer == 1)
-        WaitDigitizeEOP(0);
+    if (buffer == 1) WaitDigitizeEOP(0);
     else if (buffer == 2)
         WaitDigitizeEOP(1);
     AdvanceSheet(1);

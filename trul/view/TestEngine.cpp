@@ -24,8 +24,7 @@ const TestTexts kCombinedTest = {"The Combined OMR/Image Confidence Test Quit Ea
 const TestTexts kOrbitalCompleteTest = {"The Complete Confidence Test Quit Early",
                                         "The Complete Confidence Test Passed", "The Complete Confidence Test Failed"};
 const TestTexts kOmrOnlyTest = {"The OMR Mode Only Confidence Test Quit Early",
-                                "The OMR Mode Only Confidence Test Passed",
-                                "The OMR Mode Only Confidence Test Failed"};
+                                "The OMR Mode Only Confidence Test Passed", "The OMR Mode Only Confidence Test Failed"};
 const TestTexts kImageOnlyTest = {"The Image Mode Only Confidence Test Quit Early",
                                   "The Image Mode Only Confidence Test Passed",
                                   "The Image Mode Only Confidence Test Failed"};
@@ -111,6 +110,12 @@ void CTrulView::OnRunRedOnlyTest()
     OnRunCompleteTest();
 }
 
-void CTrulView::OnRunOmrTest() { RunSingleModeTest(*this, true); }
+void CTrulView::OnRunOmrTest()
+{
+    RunSingleModeTest(*this, true);
+}
 
-void CTrulView::OnRunImageTest() { RunSingleModeTest(*this, false); }
+void CTrulView::OnRunImageTest()
+{
+    RunSingleModeTest(*this, false);
+}

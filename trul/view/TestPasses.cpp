@@ -98,8 +98,7 @@ int CTrulView::RunImagePasses(SheetStats& pass, SheetStats& total)
         ShowStatusReadFailure(*this);
         return 0;
     }
-    if (!orbital)
-        SetThicknessWindow();
+    if (!orbital) SetThicknessWindow();
     else
         FlxModeSet(0, -1, -1, -1, 21);  // the serial family's Image reading; its scanner mode stays as it is
     return RunPasses(*this, pass, total, kImageSpreadLimit, &SheetStats::image_red_errors,

@@ -47,12 +47,14 @@ void CTrulView::ApplyZoomTable()
 
 void CTrulView::ZoomIn(CWnd* window)
 {
-    if (g_nZoomCommand != ID_ZOOM_500) ChangeZoom(window != nullptr ? window->GetSafeHwnd() : nullptr, g_nZoomCommand + 1);
+    if (g_nZoomCommand != ID_ZOOM_500)
+        ChangeZoom(window != nullptr ? window->GetSafeHwnd() : nullptr, g_nZoomCommand + 1);
 }
 
 void CTrulView::ZoomOut(CWnd* window)
 {
-    if (g_nZoomCommand != ID_ZOOM_20) ChangeZoom(window != nullptr ? window->GetSafeHwnd() : nullptr, g_nZoomCommand - 1);
+    if (g_nZoomCommand != ID_ZOOM_20)
+        ChangeZoom(window != nullptr ? window->GetSafeHwnd() : nullptr, g_nZoomCommand - 1);
 }
 
 void ChangeZoom(HWND view, int zoomCommand)

@@ -24,10 +24,11 @@ void RefreshStatusWindow()
 
 void ShowMissingFields()
 {
-    AfxMessageBox("The Test Barcode user exit included in this application requires\nsix fields named (in order) "
-                  "LABEL1-LABEL6.\nThis application does not have fields with these names.\nScanning will now "
-                  "terminate.",
-                  MB_OK);
+    AfxMessageBox(
+        "The Test Barcode user exit included in this application requires\nsix fields named (in order) "
+        "LABEL1-LABEL6.\nThis application does not have fields with these names.\nScanning will now "
+        "terminate.",
+        MB_OK);
     TerminateScanning();
 }
 
@@ -67,6 +68,8 @@ void HaltAtSheet()
 
 void OnGateStart(GATE_PARAMS*)
 {
+    // A start that follows a start without an end: the first run's label file is closed before the new one.
+    CloseLabelFile();
     BarDialog dialog(nullptr);
     dialog.DoModal();
     g_bStopOnError = dialog.GetStopOnError();
@@ -127,6 +130,7 @@ void OnGateSheet(GATE_PARAMS*)
 void OnGateEnd(GATE_PARAMS*)
 {
     g_bSummaryMode = 1;
+    // The file is closed and saving ends with the run: a sheet that comes after the end writes nothing.
     if (g_nSaveMode != SAVE_NONE) CloseLabelFile();
     g_dlgBarcodeStatus.DestroyWindow();
     CDlgBarcodeError dialog(nullptr);

@@ -8,12 +8,14 @@ BarcodeReport BarcodeReportOf(const CDlgBarcodeError& d, bool summary)
     BarcodeReport report;
     if (summary) {
         report.title = "   B A R   C O D E   E R R O R   S U M M A R Y   R E P O R T";
-        report.columnHeader = "Label#  Last Label Expected    Out Of Order    Last Label Received   Error   #Error   "
-                              "%Correct";
+        report.columnHeader =
+            "Label#  Last Label Expected    Out Of Order    Last Label Received   Error   #Error   "
+            "%Correct";
     } else {
         report.title = "        B A R   C O D E   E R R O R   R E P O R T";
-        report.columnHeader = "Label#  Label Expected    Out Of Order    Label Received        Error   #Error   "
-                              "%Correct";
+        report.columnHeader =
+            "Label#  Label Expected    Out Of Order    Label Received        Error   #Error   "
+            "%Correct";
     }
     for (int n = 0; n < MAX_LABELS; ++n) {
         if (IsUsedRow(n + 1)) {

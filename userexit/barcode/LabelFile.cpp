@@ -23,6 +23,7 @@ void OpenLabelFile()
 
 void WriteSheetLabels()
 {
+    if (g_pLabelFile == nullptr) return;  // no file open: nothing is saved
     bool failed = false;
     for (int n = 0; n < g_nLabelCount && !failed; ++n) {
         failed = fprintf(g_pLabelFile, "%s\n", g_astrReceivedLabels[n].GetString()) < 0;
@@ -42,4 +43,5 @@ void CloseLabelFile()
 {
     if (g_pLabelFile != nullptr) fclose(g_pLabelFile);
     g_pLabelFile = nullptr;
+    g_nSaveMode = SAVE_NONE;
 }

@@ -5,9 +5,9 @@
 #include "ExpectedLabels.h"
 
 struct LabelMatch {
-    int found[MAX_LABELS];        // index of the received label that matched, -1 when missing
-    int missing[MAX_LABELS];      // 1 when the expected label was not received
-    int outOfOrder[MAX_LABELS];   // 1 when it was received before a label expected ahead of it
+    int found[MAX_LABELS];       // index of the received label that matched, -1 when missing
+    int missing[MAX_LABELS];     // 1 when the expected label was not received
+    int outOfOrder[MAX_LABELS];  // 1 when it was received before a label expected ahead of it
     bool anyMissing;
     bool anyOutOfOrder;
 };

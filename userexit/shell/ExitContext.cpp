@@ -18,24 +18,78 @@ ExitContext g_context;
 
 }  // namespace
 
-void SetGateParams(GATE_PARAMS* params) { g_context.params = params; }
-GATE_PARAMS* GetGateParams() { return g_context.params; }
-void SetApplicationDef(APPLICATION_DEF* application) { g_context.application = application; }
-APPLICATION_DEF* GetApplicationDef() { return g_context.application; }
-void SetHostValue(int value) { g_context.hostValue = value; }
-int GetHostValue() { return g_context.hostValue; }
-void SetLinkData(FLXDATA* linkData) { g_context.linkData = linkData; }
-FLXDATA* GetLinkData() { return g_context.linkData; }
-void SetDataBlock(char* data) { g_context.data = data; }
-char* GetDataBlock() { return g_context.data; }
-void SetScannerConfig(SCANNER_CONFIG* scanner) { g_context.scanner = scanner; }
-SCANNER_CONFIG* GetScannerConfig() { return g_context.scanner; }
-void SetVersion13ParamA(int value) { g_context.version13A = value; }
-int GetVersion13ParamA() { return g_context.version13A; }
-void SetVersion13ParamB(int value) { g_context.version13B = value; }
-int GetVersion13ParamB() { return g_context.version13B; }
-void SetVersion13Block(void* block) { g_context.version13Block = block; }
-void* GetVersion13Block() { return g_context.version13Block; }
+void SetGateParams(GATE_PARAMS* params)
+{
+    g_context.params = params;
+}
+GATE_PARAMS* GetGateParams()
+{
+    return g_context.params;
+}
+void SetApplicationDef(APPLICATION_DEF* application)
+{
+    g_context.application = application;
+}
+APPLICATION_DEF* GetApplicationDef()
+{
+    return g_context.application;
+}
+void SetHostValue(int value)
+{
+    g_context.hostValue = value;
+}
+int GetHostValue()
+{
+    return g_context.hostValue;
+}
+void SetLinkData(FLXDATA* linkData)
+{
+    g_context.linkData = linkData;
+}
+FLXDATA* GetLinkData()
+{
+    return g_context.linkData;
+}
+void SetDataBlock(char* data)
+{
+    g_context.data = data;
+}
+char* GetDataBlock()
+{
+    return g_context.data;
+}
+void SetScannerConfig(SCANNER_CONFIG* scanner)
+{
+    g_context.scanner = scanner;
+}
+SCANNER_CONFIG* GetScannerConfig()
+{
+    return g_context.scanner;
+}
+void SetVersion13ParamA(int value)
+{
+    g_context.version13A = value;
+}
+int GetVersion13ParamA()
+{
+    return g_context.version13A;
+}
+void SetVersion13ParamB(int value)
+{
+    g_context.version13B = value;
+}
+int GetVersion13ParamB()
+{
+    return g_context.version13B;
+}
+void SetVersion13Block(void* block)
+{
+    g_context.version13Block = block;
+}
+void* GetVersion13Block()
+{
+    return g_context.version13Block;
+}
 
 int CurrentGate()
 {

@@ -6,8 +6,8 @@
 
 #include "afxwin.h"
 
-extern "C" void __cdecl ExitGate(GATE_PARAMS* params, APPLICATION_DEF* application, int hostValue,
-                                 FLXDATA* linkData, char* data, SCANNER_CONFIG* scanner)
+extern "C" void __cdecl ExitGate(GATE_PARAMS* params, APPLICATION_DEF* application, int hostValue, FLXDATA* linkData,
+                                 char* data, SCANNER_CONFIG* scanner)
 {
     SetApplicationDef(application);
     SetHostValue(hostValue);

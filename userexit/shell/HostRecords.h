@@ -29,70 +29,70 @@ enum : int32_t {
 enum { GATE_TEXT_SIZE = 64 };
 
 struct GATE_PARAMS {
-    int32_t gate;            // 0
-    uint8_t reserved4[8];    // 4
-    char* record;            // 12: the current sheet's data record
-    uint8_t reserved16[4];   // 16
-    char* gateText;          // 20: GATE_TEXT_SIZE bytes
-    uint8_t reserved24[4];   // 24
-    int32_t gateValue;       // 28
-    int32_t pageNumber;      // 32, 1-based
-    int32_t formNumber;      // 36, 1-based
-    int32_t flags;           // 40
+    int32_t gate;           // 0
+    uint8_t reserved4[8];   // 4
+    char* record;           // 12: the current sheet's data record
+    uint8_t reserved16[4];  // 16
+    char* gateText;         // 20: GATE_TEXT_SIZE bytes
+    uint8_t reserved24[4];  // 24
+    int32_t gateValue;      // 28
+    int32_t pageNumber;     // 32, 1-based
+    int32_t formNumber;     // 36, 1-based
+    int32_t flags;          // 40
 };
 
 // One field of a record layout.
 enum { FIELD_NAME_SIZE = 40 };
 struct FIELD_DEF {
-    uint8_t reserved0;              // 0
-    char name[FIELD_NAME_SIZE];     // 1
-    char typeLetter;                // 41: 'A', 'N', 'D', 'E', '1' or '2'
-    uint8_t reserved42[2];          // 42
-    int32_t offset;                 // 44: position in the data record, 0-based
-    uint8_t reserved48[4];          // 48
-    int32_t length;                 // 52
-    uint8_t reserved56[32];         // 56
+    uint8_t reserved0;           // 0
+    char name[FIELD_NAME_SIZE];  // 1
+    char typeLetter;             // 41: 'A', 'N', 'D', 'E', '1' or '2'
+    uint8_t reserved42[2];       // 42
+    int32_t offset;              // 44: position in the data record, 0-based
+    uint8_t reserved48[4];       // 48
+    int32_t length;              // 52
+    uint8_t reserved56[32];      // 56
 };
 
 struct RECORD_LAYOUT {
-    uint8_t reserved0[264];         // 0
-    int32_t recordLength;           // 264
-    uint8_t reserved268[4];         // 268
-    int32_t fieldCount;             // 272
-    uint8_t reserved276[4];         // 276
-    FIELD_DEF* fields;              // 280
-    uint8_t reserved284[16];        // 284
+    uint8_t reserved0[264];   // 0
+    int32_t recordLength;     // 264
+    uint8_t reserved268[4];   // 268
+    int32_t fieldCount;       // 272
+    uint8_t reserved276[4];   // 276
+    FIELD_DEF* fields;        // 280
+    uint8_t reserved284[16];  // 284
 };
 
 struct PAGE_DEF {
-    uint8_t reserved0[480];         // 0
-    int32_t pageValueA;             // 480
-    int32_t pageLength;             // 484: thousandths of an inch from the top row to the bottom row
-    uint8_t reserved488[540];       // 488
+    uint8_t reserved0[480];    // 0
+    int32_t pageValueA;        // 480
+    int32_t pageLength;        // 484: thousandths of an inch from the top row to the bottom row
+    uint8_t reserved488[540];  // 488
 };
 
 enum { FORM_NAME_SIZE = 271 };
 struct FORM_DEF {
-    uint8_t reserved0;              // 0
-    char name[FORM_NAME_SIZE];      // 1
-    int32_t layoutIndex;            // 272
-    PAGE_DEF* pages;                // 276
-    uint8_t reserved280[16];        // 280
+    uint8_t reserved0;          // 0
+    char name[FORM_NAME_SIZE];  // 1
+    int32_t layoutIndex;        // 272
+    PAGE_DEF* pages;            // 276
+    uint8_t reserved280[16];    // 280
 };
 
 // Bits of APPLICATION_DEF::imageOff.
 enum : uint8_t { IMAGE_OFF_SIDE0 = 0x1, IMAGE_OFF_SIDE1 = 0x2 };
 
 struct APPLICATION_DEF {
-    uint8_t reserved0[568];         // 0
-    int32_t sheetType;              // 568: OMR sheet type, 0 to 8
-    uint8_t reserved572[56];        // 572
-    RECORD_LAYOUT* layouts;         // 628
-    uint8_t reserved632[4];         // 632
-    FORM_DEF* forms;                // 636
-    uint8_t reserved640[14];        // 640
-    uint8_t imageOff;               // 654
-    uint8_t reserved655[1];         // 655
+    uint8_t reserved0[568];   // 0
+    int32_t sheetType;        // 568: OMR sheet type, 0 to 8
+    uint8_t reserved572[56];  // 572
+    RECORD_LAYOUT* layouts;   // 628
+    uint8_t reserved632[4];   // 632
+    FORM_DEF* forms;          // 636
+    uint8_t reserved640[14];  // 640
+    uint8_t imageOff;         // 654
+    uint8_t reserved655[1];   // 655
 };
 
 // The host's data block, handed to ExitGate as a character pointer.
@@ -103,11 +103,11 @@ struct DATA_BLOCK {
 };
 
 struct SCANNER_CONFIG {
-    uint8_t reserved0[780];         // 0
-    int32_t modelFlags;             // 780
-    uint8_t reserved784[60];        // 784
-    int32_t resolution0;            // 844
-    int32_t resolution1;            // 848
+    uint8_t reserved0[780];   // 0
+    int32_t modelFlags;       // 780
+    uint8_t reserved784[60];  // 784
+    int32_t resolution0;      // 844
+    int32_t resolution1;      // 848
 };
 
 // The record the field operations fill for their caller.
@@ -126,7 +126,7 @@ struct FIELD_INFO {
 #else
 #define USEREXIT_CALL
 #endif
-typedef void (USEREXIT_CALL* EXITGATEPROC)(GATE_PARAMS* params, APPLICATION_DEF* application, int hostValue,
-                                     FLXDATA* linkData, char* data, SCANNER_CONFIG* scanner);
-typedef void (USEREXIT_CALL* GETSHELLVERSIONPROC)(int* major, int* minor);
-typedef void (USEREXIT_CALL* SETVERSION13PROC)(int valueA, int valueB, void* block);
+typedef void(USEREXIT_CALL* EXITGATEPROC)(GATE_PARAMS* params, APPLICATION_DEF* application, int hostValue,
+                                          FLXDATA* linkData, char* data, SCANNER_CONFIG* scanner);
+typedef void(USEREXIT_CALL* GETSHELLVERSIONPROC)(int* major, int* minor);
+typedef void(USEREXIT_CALL* SETVERSION13PROC)(int valueA, int valueB, void* block);

@@ -95,12 +95,15 @@ void AlignClip(int& x, int& width, int& height, bool uncompressedWide)
     const bool bitonal = depth == 16 || compression == 1 || compression == 2 || compression == 512;
     if (ModelKind() == 2) {
         if (bitonal) Align(x, width, height, 4, 8, 1);
-        else if (depth == 32) Align(x, width, height, 2, 2, 2);
+        else if (depth == 32)
+            Align(x, width, height, 2, 2, 2);
         return;
     }
     if (bitonal) Align(x, width, height, 8, 16, 8);
-    else if (depth == 32) Align(x, width, height, 2, 2, 2);
-    else if (uncompressedWide && compression == 0 && (depth == 64 || depth == 128)) Align(x, width, height, 8, 16, 8);
+    else if (depth == 32)
+        Align(x, width, height, 2, 2, 2);
+    else if (uncompressedWide && compression == 0 && (depth == 64 || depth == 128))
+        Align(x, width, height, 8, 16, 8);
 }
 
 // Makes the clip with the image type its width calls for and stores it as the last clip.
@@ -112,19 +115,55 @@ int MakeClip(int side, int x, int y, int width, int height, int a, int b)
     const int imageType = wide ? kWideCcittImageType : (compression | depth);
     const int result = FlxClipRegion(GetLinkData(), x, y, width, height, side + 1, imageType, a, b);
     SetLastClip(side, x, y);
+    SetLastClipImageType(imageType);
     if (result != 0) return UE_CLIP_REFUSED;
     return wide ? UE_CLIP_PACKBITS : UE_OK;
 }
 
-// FlxOmrToWorld for a block of cells of the current page; outs x, y, width, height.
-void OmrToWorld(int column, int row, int lastColumn, int lastRow, int side, int* x, int* y, int* width,
-                int* height)
+// FlxOmrToWorld for a block of cells of the current page: the block's world position and its size in pixels.
+// False when the link refuses the block; the outs are then not touched.
+bool OmrToWorld(int column, int row, int lastColumn, int lastRow, int side, int* x, int* y, int* width, int* height)
 {
-    const int bitsPerPixel = GetCompressionValue() == 1 || GetCompressionValue() == 2 ? 1 : GetBitsPerPixel(GetDepthValue());
+    const int bitsPerPixel =
+        GetCompressionValue() == 1 || GetCompressionValue() == 2 ? 1 : GetBitsPerPixel(GetDepthValue());
     const PAGE_DEF* page = CurrentPage();
+    int world[4] = {0, 0, 0, 0};
     int unused[4] = {0, 0, 0, 0};
-    FlxOmrToWorld(GetLinkData(), column, row, lastColumn, lastRow, x, y, width, height, &unused[0], &unused[1],
-                  &unused[2], &unused[3], bitsPerPixel, page->pageLength, page->pageValueA, ResolutionValue(side));
+    const int result = FlxOmrToWorld(GetLinkData(), column, row, lastColumn, lastRow, &world[0], &world[1], &world[2],
+                                     &world[3], &unused[0], &unused[1], &unused[2], &unused[3], bitsPerPixel,
+                                     page->pageLength, page->pageValueA, ResolutionValue(side));
+    if (result != 0) return false;
+    *x = world[0];
+    *y = world[1];
+    *width = world[2];
+    *height = world[3];
+    return true;
+}
+
+// The TIFF tags of the clip image as the link made it: by the image type of the last clip (the state's type
+// before any clip). CCITT data is one bit per sample whatever the depth; a wide clip made as type 68 is
+// 8-bit PackBits; the link's kind 512 is saved uncompressed. The clip header keeps the image state's own
+// values, which readers of the private tag expect.
+TIFF_PAGE_TAGS TagsOfClipData()
+{
+    int imageType = GetLastClipImageType();
+    if (imageType == 0) imageType = GetCompressionValue() | GetDepthValue();
+    const int compression = imageType & (1 | 2 | 4 | 512);
+    const int depth = imageType & (16 | 32 | 64 | 128);
+    TIFF_PAGE_TAGS tags;
+    tags.codingOptions = 0;
+    switch (compression) {
+    case 1:
+        tags.compression = 3;
+        tags.codingOptions = 1;
+        break;
+    case 2: tags.compression = 4; break;
+    case 4: tags.compression = 32773; break;
+    default: tags.compression = 1; break;
+    }
+    const bool ccitt = compression == 1 || compression == 2;
+    tags.bitsPerSample = static_cast<uint16_t>(ccitt ? 1 : GetBitsPerPixel(depth));
+    return tags;
 }
 
 }  // namespace
@@ -153,7 +192,9 @@ int ClipCellRegion(int column, int row, int side, int columns, int rows, int a, 
 
     int x = 0, y = 0;
     const int linkRow = side == 1 ? (row | kSideOneRowBit) : row;
-    OmrToWorld(column, linkRow, column + columns - 1, row + rows - 1, side, &x, &y, width, height);
+    // A block the link cannot place has no size: nothing is clipped from whatever the outs held.
+    if (!OmrToWorld(column, linkRow, column + columns - 1, row + rows - 1, side, &x, &y, width, height))
+        return UE_CLIP_REFUSED;
     return MakeClip(side, x, y, *width, *height, a, b);
 }
 
@@ -221,12 +262,11 @@ int GetCellPosition(int column, int row, int side, int unit, int* x, int* y)
     if (side != 0 && side != 1) return UE_OK;
     if (row < 1 || row > GetOmrRows(side)) return UE_OK;
     const int linkRow = side == 1 ? (row | kSideOneRowBit) : row;
-    int width = 0, height = 0;
-    OmrToWorld(column, linkRow, column, linkRow, side, x, y, &width, &height);
-    if (unit == 1) {
-        *x = Mul32(*x, 254) / 1000;
-        *y = Mul32(*y, 254) / 1000;
-    }
+    int worldX = 0, worldY = 0, width = 0, height = 0;
+    // A cell the link cannot place leaves x and y as they were.
+    if (!OmrToWorld(column, linkRow, column, linkRow, side, &worldX, &worldY, &width, &height)) return UE_OK;
+    *x = unit == 1 ? Mul32(worldX, 254) / 1000 : worldX;
+    *y = unit == 1 ? Mul32(worldY, 254) / 1000 : worldY;
     return UE_OK;
 }
 
@@ -260,7 +300,10 @@ int SaveClipAsTiff(const char* path, const void* image, int byteCount, int heigh
     header.image = image;
     header.byteCount = static_cast<uint32_t>(byteCount);
     switch (compression) {
-    case 1: header.compression = 3; header.codingOptions = 1; break;
+    case 1:
+        header.compression = 3;
+        header.codingOptions = 1;
+        break;
     case 2: header.compression = 4; break;
     case 4: header.compression = 32773; break;
     default: header.compression = 1; break;
@@ -271,7 +314,8 @@ int SaveClipAsTiff(const char* path, const void* image, int byteCount, int heigh
     header.height = static_cast<uint32_t>(height);
     int rawSize = Mul32(width, height);
     if (bitsPerSample == 1) rawSize /= 8;
-    else if (bitsPerSample == 4) rawSize /= 2;
+    else if (bitsPerSample == 4)
+        rawSize /= 2;
     header.rawSize = static_cast<uint32_t>(rawSize);
     // A link that reports no resolution gives no physical size rather than a division by zero.
     header.widthMils = static_cast<uint32_t>(Div32(Mul32(width, 1000), metrics.nXResolution));
@@ -288,7 +332,8 @@ int SaveClipAsTiff(const char* path, const void* image, int byteCount, int heigh
 
     int code = UE_OK;
     if (!OpenTiffFile(path, 0)) code = UE_TIFF_OPEN;
-    else if (!AppendTiffPage(&header)) code = UE_TIFF_WRITE;
+    else if (!AppendTiffPageTagged(&header, TagsOfClipData()))
+        code = UE_TIFF_WRITE;
     CloseTiffFile();
     return code;
 }

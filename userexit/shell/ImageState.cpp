@@ -8,11 +8,12 @@ namespace {
 const int kDepthValues[] = {16, 32, 64, 128};
 const int kCompressionValues[] = {0, 4, 1, 2, 512};
 
-int g_depthValue = 64;         // 8 bits per pixel
-int g_compressionValue = 2;    // CCITT Group 4
+int g_depthValue = 64;       // 8 bits per pixel
+int g_compressionValue = 2;  // CCITT Group 4
 int g_lastClipSide = 0;
 int g_lastClipX = 0;
 int g_lastClipY = 0;
+int g_lastClipImageType = 0;
 
 bool IsCcitt(int compressionValue)
 {
@@ -65,8 +66,14 @@ int GetBitsPerPixel(int depthValue)
     return 1;
 }
 
-int GetDepthValue() { return g_depthValue; }
-int GetCompressionValue() { return g_compressionValue; }
+int GetDepthValue()
+{
+    return g_depthValue;
+}
+int GetCompressionValue()
+{
+    return g_compressionValue;
+}
 
 void SetLastClip(int side, int x, int y)
 {
@@ -75,6 +82,24 @@ void SetLastClip(int side, int x, int y)
     g_lastClipY = y;
 }
 
-int GetLastClipSide() { return g_lastClipSide; }
-int GetLastClipX() { return g_lastClipX; }
-int GetLastClipY() { return g_lastClipY; }
+int GetLastClipSide()
+{
+    return g_lastClipSide;
+}
+int GetLastClipX()
+{
+    return g_lastClipX;
+}
+int GetLastClipY()
+{
+    return g_lastClipY;
+}
+
+void SetLastClipImageType(int imageType)
+{
+    g_lastClipImageType = imageType;
+}
+int GetLastClipImageType()
+{
+    return g_lastClipImageType;
+}

@@ -17,3 +17,6 @@ void SetLastClip(int side, int x, int y);
 int GetLastClipSide();
 int GetLastClipX();
 int GetLastClipY();
+// The image type the last clip was asked for (compression value OR depth value, or 68); 0 before any clip.
+void SetLastClipImageType(int imageType);
+int GetLastClipImageType();

@@ -44,7 +44,10 @@ int GetOmrColumns(int side)
 {
     switch (GetApplicationDef()->sheetType) {
     case 0: return 47;
-    case 1: case 5: case 6: case 7: return 40;
+    case 1:
+    case 5:
+    case 6:
+    case 7: return 40;
     case 2: return 64;
     case 3: return 32;
     case 4: return FlxGetOMRLength(side);

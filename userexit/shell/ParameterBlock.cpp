@@ -96,7 +96,8 @@ int SetRecordStatus(int type)
     GATE_PARAMS* params = GetGateParams();
     params->record[kRecordStatusByte] = kStatus[type];
     if (type == 2) params->flags |= GATE_FLAG_RECORD_STATUS;
-    else params->flags &= ~GATE_FLAG_RECORD_STATUS;
+    else
+        params->flags &= ~GATE_FLAG_RECORD_STATUS;
     return UE_OK;
 }
 

@@ -12,6 +12,7 @@ uint32_t g_dwGroupStart = 0;
 
 enum : uint16_t { TIFF_SHORT = 3, TIFF_LONG = 4, TIFF_RATIONAL = 5, TIFF_UNDEFINED = 7 };
 const uint16_t kClipHeaderTag = 34939;
+const uint32_t kTiffHeaderSize = 8;
 
 class ByteSink {
 public:
@@ -52,7 +53,7 @@ void WriteNewHeader()
     header.WriteTo(g_fileTiff);
 }
 
-void WritePage(CLIP_HEADER* page, uint32_t end)
+void WritePage(CLIP_HEADER* page, const TIFF_PAGE_TAGS& tags, uint32_t end)
 {
     const uint32_t byteCount = page->byteCount;
     const uint32_t padded = byteCount + (byteCount & 1u);
@@ -80,7 +81,7 @@ void WritePage(CLIP_HEADER* page, uint32_t end)
 
     const uint32_t xResolutionAt = headerAt + CLIP_HEADER_SIZE;
     const uint32_t yResolutionAt = xResolutionAt + 8;
-    const bool ccitt = page->compression == 3 || page->compression == 4;
+    const bool ccitt = tags.compression == 3 || tags.compression == 4;
 
     ByteSink ifd;
     ifd.Put32(page->xResolution);
@@ -91,9 +92,9 @@ void WritePage(CLIP_HEADER* page, uint32_t end)
     ifd.Entry(254, TIFF_LONG, 1, 2);
     ifd.Entry(256, TIFF_LONG, 1, page->width);
     ifd.Entry(257, TIFF_LONG, 1, page->height);
-    ifd.Entry(258, TIFF_SHORT, 1, page->bitsPerSample);
-    ifd.Entry(259, TIFF_SHORT, 1, page->compression);
-    ifd.Entry(262, TIFF_SHORT, 1, page->bitsPerSample == 1 ? 0 : 1);
+    ifd.Entry(258, TIFF_SHORT, 1, tags.bitsPerSample);
+    ifd.Entry(259, TIFF_SHORT, 1, tags.compression);
+    ifd.Entry(262, TIFF_SHORT, 1, tags.bitsPerSample == 1 ? 0 : 1);
     ifd.Entry(273, TIFF_LONG, 1, stripOffset);
     ifd.Entry(274, TIFF_SHORT, 1, 1);
     ifd.Entry(277, TIFF_SHORT, 1, 1);
@@ -101,8 +102,8 @@ void WritePage(CLIP_HEADER* page, uint32_t end)
     ifd.Entry(279, TIFF_LONG, 1, padded);
     ifd.Entry(282, TIFF_RATIONAL, 1, xResolutionAt);
     ifd.Entry(283, TIFF_RATIONAL, 1, yResolutionAt);
-    if (page->compression == 3) ifd.Entry(292, TIFF_LONG, 1, page->codingOptions);
-    if (page->compression == 4) ifd.Entry(293, TIFF_LONG, 1, page->codingOptions);
+    if (tags.compression == 3) ifd.Entry(292, TIFF_LONG, 1, tags.codingOptions);
+    if (tags.compression == 4) ifd.Entry(293, TIFF_LONG, 1, tags.codingOptions);
     ifd.Entry(296, TIFF_SHORT, 1, 2);
     ifd.Entry(kClipHeaderTag, TIFF_UNDEFINED, CLIP_HEADER_SIZE, headerAt);
     ifd.Put32(0);
@@ -134,10 +135,17 @@ BOOL OpenTiffFile(const char* path, int mode)
     try {
         CFileStatus status;
         const bool create = mode == 0 || (mode == 1 && !CFile::GetStatus(path, status));
-        const UINT flags = CFile::modeWrite | CFile::shareExclusive | (create ? static_cast<UINT>(CFile::modeCreate) : 0u);
+        const UINT flags =
+            CFile::modeWrite | CFile::shareExclusive | (create ? static_cast<UINT>(CFile::modeCreate) : 0u);
         if (!g_fileTiff.Open(path, flags)) return FALSE;
         if (create) WriteNewHeader();
-        g_dwGroupStart = FileEnd() - 4;
+        const uint32_t end = FileEnd();
+        if (end < kTiffHeaderSize) {
+            // Not a file this writer can add to: its group start would lie before the file's beginning.
+            g_fileTiff.Close();
+            return FALSE;
+        }
+        g_dwGroupStart = end - 4;
         return TRUE;
     } catch (CException* e) {
         e->Delete();
@@ -146,22 +154,37 @@ BOOL OpenTiffFile(const char* path, int mode)
     }
 }
 
+TIFF_PAGE_TAGS TiffTagsOfHeader(const CLIP_HEADER& page)
+{
+    TIFF_PAGE_TAGS tags;
+    tags.compression = page.compression;
+    tags.codingOptions = page.codingOptions;
+    const bool ccitt = page.compression == 3 || page.compression == 4;
+    tags.bitsPerSample = ccitt ? 1 : page.bitsPerSample;
+    return tags;
+}
+
 BOOL AppendTiffPage(CLIP_HEADER* page)
+{
+    return AppendTiffPageTagged(page, TiffTagsOfHeader(*page));
+}
+
+BOOL AppendTiffPageTagged(CLIP_HEADER* page, const TIFF_PAGE_TAGS& tags)
 {
     if (g_fileTiff.m_hFile == CFile::hFileNull) return FALSE;
     uint32_t end = 0;
     try {
         end = FileEnd();
-        if (end < 8) return FALSE;  // not a file this writer started
+        if (end < kTiffHeaderSize) return FALSE;  // not a file this writer started
         if (page->groupId != g_nCurrentGroup) {
             g_nCurrentGroup = page->groupId;
             g_dwGroupStart = end - 4;
         }
-        WritePage(page, end);
+        WritePage(page, tags, end);
         return TRUE;
     } catch (CException* e) {
         e->Delete();
-        if (end >= 8) TakeBackPage(end);
+        if (end >= kTiffHeaderSize) TakeBackPage(end);
         return FALSE;
     }
 }
@@ -182,11 +205,14 @@ BOOL RemoveLastPages(int groupId)
     if (groupId != g_nCurrentGroup) return TRUE;
     if (g_fileTiff.m_hFile == CFile::hFileNull) return FALSE;
     try {
+        // The link before the group lies inside the file; a cut never makes the file longer.
+        const ULONGLONG cutLength = static_cast<ULONGLONG>(g_dwGroupStart) + 4;
+        if (cutLength > g_fileTiff.GetLength()) return FALSE;
         g_fileTiff.Seek(g_dwGroupStart, CFile::begin);
         ByteSink link;
         link.Put32(0);
         link.WriteTo(g_fileTiff);
-        g_fileTiff.SetLength(static_cast<ULONGLONG>(g_dwGroupStart) + 4);
+        g_fileTiff.SetLength(cutLength);
         return TRUE;
     } catch (CException* e) {
         e->Delete();

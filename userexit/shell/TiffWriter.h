@@ -7,11 +7,27 @@
 #include <windows.h>
 
 // Mode 0 creates the file (emptying one that exists) with the 8-byte header; mode 1 appends to an existing
-// file or creates it as mode 0; any other mode appends to an existing file.
+// file or creates it as mode 0; any other mode appends to an existing file. An existing file too short for
+// the 8-byte header is refused and left as it is.
 BOOL OpenTiffFile(const char* path, int mode);
-// Appends one page. A page that cannot be written completely is taken out again, so the file stays a valid
-// TIFF file ending where it ended before.
+// How a page's TIFF tags describe its pixel data: compression (1, 3, 4 or 32773), the CCITT coding options and
+// the bits per sample.
+struct TIFF_PAGE_TAGS {
+    uint16_t compression;
+    uint32_t codingOptions;
+    uint16_t bitsPerSample;
+};
+
+// The tags of a page whose header describes its data: the header's compression, options and bits per sample,
+// except that CCITT data (compression 3 or 4) is always one bit per sample.
+TIFF_PAGE_TAGS TiffTagsOfHeader(const CLIP_HEADER& page);
+
+// Appends one page, its tags taken from its header (TiffTagsOfHeader). A page that cannot be written
+// completely is taken out again, so the file stays a valid TIFF file ending where it ended before.
 BOOL AppendTiffPage(CLIP_HEADER* page);
+// The same with the tags given apart from the header, which is stored as it is.
+BOOL AppendTiffPageTagged(CLIP_HEADER* page, const TIFF_PAGE_TAGS& tags);
 void CloseTiffFile();
-// Cuts the file back to the start of the current group's pages when groupId is the current group.
+// Cuts the file back to the start of the current group's pages when groupId is the current group; it never
+// makes the file longer.
 BOOL RemoveLastPages(int groupId);

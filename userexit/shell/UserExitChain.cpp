@@ -35,8 +35,8 @@ int CallUserExits(GATE_PARAMS* params, APPLICATION_DEF* application, int hostVal
     for (int i = 0; i < g_nUserExits; ++i) {
         FARPROC proc = ::GetProcAddress(g_ahUserExits[i], "ExitGate");
         if (proc == nullptr) continue;
-        reinterpret_cast<EXITGATEPROC>(reinterpret_cast<void*>(proc))(params, application, hostValue, linkData,
-                                                                      data, scanner);
+        reinterpret_cast<EXITGATEPROC>(reinterpret_cast<void*>(proc))(params, application, hostValue, linkData, data,
+                                                                      scanner);
     }
     return g_nUserExits;
 }

@@ -16,8 +16,8 @@ namespace {
 const char kRootKey[] = "Software\\Corvanta";
 const char kRootValue[] = "RootDirectory";
 
-const int kStatusIds[] = {1008, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036,
-                          1037, 1038, 1039, 1042, 1044, 1045, 1046, 1050};
+const int kStatusIds[] = {1008, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034, 1035,
+                          1036, 1037, 1038, 1039, 1042, 1044, 1045, 1046, 1050};
 
 }  // namespace
 
@@ -50,7 +50,8 @@ trul::testing::BoxRobot::Action AnswerSetUp(int position, bool stopOnError, int 
     };
 }
 
-trul::testing::BoxRobot::Action Read(Texts* texts, const std::vector<int>& ids, int button, std::function<void(HWND)> also)
+trul::testing::BoxRobot::Action Read(Texts* texts, const std::vector<int>& ids, int button,
+                                     std::function<void(HWND)> also)
 {
     return [=](HWND box, const trul::testing::SeenBox& seen) {
         (*texts)[0] = seen.caption;
@@ -96,7 +97,8 @@ void BarcodeRun::SetUp()
     RegCreateKeyExA(HKEY_CURRENT_USER, kRootKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
     char saved[MAX_PATH] = "";
     DWORD size = sizeof(saved);
-    m_hadRoot = RegQueryValueExA(key, kRootValue, nullptr, nullptr, reinterpret_cast<BYTE*>(saved), &size) == ERROR_SUCCESS;
+    m_hadRoot =
+        RegQueryValueExA(key, kRootValue, nullptr, nullptr, reinterpret_cast<BYTE*>(saved), &size) == ERROR_SUCCESS;
     m_savedRoot = saved;
     RegCloseKey(key);
     SetRoot(m_root);
@@ -126,7 +128,7 @@ void BarcodeRun::TearDown()
     RegCloseKey(key);
 }
 
-scanhost::RunSummary BarcodeRun::RunJob(const std::string& jobText, std::function<void(const scanhost::GateReport&)> afterGate)
+void BarcodeRun::LoadJob(const std::string& jobText)
 {
     std::string error;
     EXPECT_TRUE(scanhost::ParseJob(jobText, &m_job, &error)) << error;
@@ -134,6 +136,12 @@ scanhost::RunSummary BarcodeRun::RunJob(const std::string& jobText, std::functio
         m_run.reset(new scanhost::ScanRun(m_job, m_link));
         EXPECT_TRUE(m_run->Load(BARPROBE_DLL, &error)) << error;
     }
+}
+
+scanhost::RunSummary BarcodeRun::RunJob(const std::string& jobText,
+                                        std::function<void(const scanhost::GateReport&)> afterGate)
+{
+    LoadJob(jobText);
     return m_run->Run(afterGate);
 }
 

@@ -21,7 +21,8 @@ using Texts = std::map<int, std::string>;
 // The six label fields of 100 characters after a 40-byte header, and the sheets' texts (one vector of up to
 // six texts per sheet). fieldNames replaces the names (a form without "LABEL3").
 std::string LabelJob(const std::vector<std::vector<std::string>>& sheets,
-                     std::vector<std::string> fieldNames = {"LABEL1", "LABEL2", "LABEL3", "LABEL4", "LABEL5", "LABEL6"});
+                     std::vector<std::string> fieldNames = {"LABEL1", "LABEL2", "LABEL3", "LABEL4", "LABEL5",
+                                                            "LABEL6"});
 
 // The set-up dialog answered with a position index, stop on error and save mode (-1: leave as it is).
 trul::testing::BoxRobot::Action AnswerSetUp(int position, bool stopOnError, int saveMode);
@@ -41,6 +42,9 @@ protected:
     // Loads the library (once per test) and runs the job; afterSheet is called after every gate-5 call.
     scanhost::RunSummary RunJob(const std::string& jobText,
                                 std::function<void(const scanhost::GateReport&)> afterGate = nullptr);
+    // Takes the job and loads the library (once per test) without running it, for gates called one by one
+    // (m_run->CallOneGate).
+    void LoadJob(const std::string& jobText);
     // The label file's bytes, or "<missing>".
     std::string LabelFile() const;
     void SetRoot(const std::string& folder);

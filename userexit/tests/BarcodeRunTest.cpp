@@ -11,8 +11,8 @@ namespace {
 using trul::testing::SeenBox;
 
 // Table 0 (positions 25 and 80) and table 1 (positions 30 and 75) in label order.
-const std::vector<std::string> kTable0 = {"012345678905", "7012345678908", "CODE 128A", "A012345B",
-                                          "25012345678925", "CODE 39"};
+const std::vector<std::string> kTable0 = {"012345678905", "7012345678908",  "CODE 128A",
+                                          "A012345B",     "25012345678925", "CODE 39"};
 const std::vector<std::string> kTable1 = {"012345678905", "A012345B", "012345", "CODE 39", "unused 5", "unused 6"};
 
 const std::vector<int> kErrorDialogIds = {1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019,
@@ -81,9 +81,9 @@ TEST_F(BarcodeRun, ThePositionChoosesTheLabels)
         const char* first;
         const char* fourth;
         const char* fifth;
-    } cases[] = {{1, "012345678905", "CODE 39", "None"},        {2, "40123455", "Z9Y8X7W6V5", "None"},
-                 {3, "CODE 39", "CODE 128A", "7012345678908"},  {4, "CODE 39", "012345678905", "None"},
-                 {5, "012345678905", "CODE 39", "None"},        {6, "012345678905", "A012345B", "25012345678925"}};
+    } cases[] = {{1, "012345678905", "CODE 39", "None"},       {2, "40123455", "Z9Y8X7W6V5", "None"},
+                 {3, "CODE 39", "CODE 128A", "7012345678908"}, {4, "CODE 39", "012345678905", "None"},
+                 {5, "012345678905", "CODE 39", "None"},       {6, "012345678905", "A012345B", "25012345678925"}};
     for (const auto& c : cases) {
         Texts summary;
         m_robot.Then(AnswerSetUp(c.position, false, 0)).Leave().Then(Read(&summary, kErrorDialogIds, IDOK));
@@ -104,7 +104,7 @@ struct SheetCase {
     const char* sheetsInError;
     const char* wrapped;
     const char* labelsInError;
-    std::vector<std::string> missing;      // the error dialog's flags, rows 1-6
+    std::vector<std::string> missing;  // the error dialog's flags, rows 1-6
     std::vector<std::string> outOfOrder;
 };
 
@@ -135,15 +135,35 @@ const std::vector<std::string> kNo6 = {"No", "No", "No", "No", "No", "No"};
 INSTANTIATE_TEST_SUITE_P(
     BarcodeRun, Sheets,
     ::testing::Values(
-        SheetCase{"trimmed_and_case", 0,
+        SheetCase{"trimmed_and_case",
+                  0,
                   {"  012345678905 ", "\t7012345678908", "CODE 128A  ", "a012345B", "25012345678925", "CODE 39"},
-                  {"0", "0", "0", "1", "0", "0"}, "1", "0", "1", {"No", "No", "No", "Yes", "No", "No"}, kNo6},
-        SheetCase{"rotated", 1, {"012345", "CODE 39", "012345678905", "A012345B", "", ""},
-                  {"0", "0", "0", "0", "", ""}, "1", "1", "0", kNo6, {"No", "No", "Yes", "Yes", "No", "No"}},
-        SheetCase{"every_label_missing", 1, {"1", "2", "3", "4", "012345678905", "A012345B"},
-                  {"1", "1", "1", "1", "", ""}, "1", "0", "4", {"Yes", "Yes", "Yes", "Yes", "No", "No"}, kNo6},
-        SheetCase{"four_labels_ignore_fields_5_and_6", 5, kTable1, {"0", "0", "0", "0", "", ""}, "0", "0", "0", kNo6,
-                  kNo6}),
+                  {"0", "0", "0", "1", "0", "0"},
+                  "1",
+                  "0",
+                  "1",
+                  {"No", "No", "No", "Yes", "No", "No"},
+                  kNo6},
+        SheetCase{"rotated",
+                  1,
+                  {"012345", "CODE 39", "012345678905", "A012345B", "", ""},
+                  {"0", "0", "0", "0", "", ""},
+                  "1",
+                  "1",
+                  "0",
+                  kNo6,
+                  {"No", "No", "Yes", "Yes", "No", "No"}},
+        SheetCase{"every_label_missing",
+                  1,
+                  {"1", "2", "3", "4", "012345678905", "A012345B"},
+                  {"1", "1", "1", "1", "", ""},
+                  "1",
+                  "0",
+                  "4",
+                  {"Yes", "Yes", "Yes", "Yes", "No", "No"},
+                  kNo6},
+        SheetCase{
+            "four_labels_ignore_fields_5_and_6", 5, kTable1, {"0", "0", "0", "0", "", ""}, "0", "0", "0", kNo6, kNo6}),
     [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BarcodeRun, AFormWithoutLabel3StopsTheScan)
@@ -177,19 +197,50 @@ TEST_F(BarcodeRun, AFormWithoutLabel3StopsTheScan)
     EXPECT_EQ(LabelFile(), "") << "nothing written for the sheet";
 }
 
+TEST_F(BarcodeRun, AFourLabelPositionStillNeedsFieldsFiveAndSix)
+{
+    for (const char* missing : {"LABEL5", "LABEL6"}) {
+        std::vector<std::string> names = {"LABEL1", "LABEL2", "LABEL3", "LABEL4", "LABEL5", "LABEL6"};
+        for (std::string& name : names) {
+            if (name == missing) name = "LABELX";
+        }
+        Texts summary;
+        std::vector<std::string> messages;
+        m_robot.Then(AnswerSetUp(1, false, 1))
+            .Leave()
+            .Then([&](HWND, const SeenBox& seen) {
+                messages.push_back(seen.text);
+                return IDOK;
+            })
+            .Then(Read(&summary, kErrorDialogIds, IDOK));
+        const scanhost::RunSummary run = RunJob(LabelJob({kTable1, kTable1}, names));
+        EXPECT_TRUE(run.stopped) << missing;
+        EXPECT_EQ(run.sheetsFed, 1) << missing;
+        ASSERT_EQ(messages.size(), 1u) << missing;
+        EXPECT_NE(messages[0].find("six fields named (in order) LABEL1-LABEL6"), std::string::npos) << missing;
+        EXPECT_EQ(summary[1008], "Total Sheets Scanned = 1") << missing;
+        EXPECT_EQ(summary[1037], "Total Sheets in Error = 0") << missing;
+        EXPECT_EQ(LabelFile(), "") << missing << ": nothing written for the sheet";
+        ASSERT_EQ(m_robot.Pending(), 0u) << missing << ": the dialogs came as expected";
+        m_run.reset();
+    }
+}
+
 TEST_F(BarcodeRun, TheLabelFileIsNewOrAppended)
 {
     const std::vector<std::string> padded = {" 012345678905 ", "A012345B", "", "CODE 39", "five", "six"};
     Texts ignored;
     m_robot.Then(AnswerSetUp(1, false, 1)).Leave().Then(Read(&ignored, {}, IDOK));
     RunJob(LabelJob({padded, kTable1}));
-    const std::string first = "012345678905\r\nA012345B\r\n\r\nCODE 39\r\n\r\n"
-                              "012345678905\r\nA012345B\r\n012345\r\nCODE 39\r\n\r\n";
+    const std::string first =
+        "012345678905\r\nA012345B\r\n\r\nCODE 39\r\n\r\n"
+        "012345678905\r\nA012345B\r\n012345\r\nCODE 39\r\n\r\n";
     EXPECT_EQ(LabelFile(), first);
 
     m_robot.Then(AnswerSetUp(0, false, 2)).Leave().Then(Read(&ignored, {}, IDOK));
     RunJob(LabelJob({kTable0}));
-    const std::string six = "012345678905\r\n7012345678908\r\nCODE 128A\r\nA012345B\r\n25012345678925\r\nCODE 39\r\n\r\n";
+    const std::string six =
+        "012345678905\r\n7012345678908\r\nCODE 128A\r\nA012345B\r\n25012345678925\r\nCODE 39\r\n\r\n";
     EXPECT_EQ(LabelFile(), first + six) << "append keeps the earlier run";
 
     m_robot.Then(AnswerSetUp(0, false, 1)).Leave().Then(Read(&ignored, {}, IDOK));
@@ -220,8 +271,9 @@ TEST_F(BarcodeRun, AFailedWriteIsReportedOnceAndNothingMoreIsWritten)
     m_robot.Then(AnswerSetUp(0, false, 1))
         .Leave()
         .Then([](HWND, const SeenBox& seen) {
-            EXPECT_EQ(seen.text,
-                      "Error writing Barcode diagnostics file DIAGSBAR.DAT.\nAdditional Barcode data will not be saved.");
+            EXPECT_EQ(
+                seen.text,
+                "Error writing Barcode diagnostics file DIAGSBAR.DAT.\nAdditional Barcode data will not be saved.");
             return IDOK;
         })
         .Then(Read(&ignored, {}, IDOK));
@@ -332,6 +384,87 @@ TEST_F(BarcodeRun, ASecondRunCountsOnlyItsOwnSheets)
     EXPECT_EQ(second[1037], "Total Sheets in Error = 0");
     EXPECT_EQ(second[1042], "Total Percent of Sheets Correct = 100.00");
     EXPECT_EQ(second[1053], " Total Sheets Wrapped Labels = 0");
+}
+
+TEST_F(BarcodeRun, ASecondRunAfterMissingLabelsStartsFromZero)
+{
+    // The first run leaves per-label errors behind: label 2 missing on two sheets, the others on one.
+    const std::vector<std::string> none = {"1", "2", "3", "4", "", ""};
+    const std::vector<std::string> noB = {"012345678905", "x", "012345", "CODE 39", "", ""};
+    Texts first, second;
+    m_robot.Then(AnswerSetUp(1, false, 0)).Leave().Then(Read(&first, kErrorDialogIds, IDOK));
+    RunJob(LabelJob({none, noB, kTable1}));
+    ASSERT_EQ(first[1027], "1");
+    ASSERT_EQ(first[1028], "2");
+    ASSERT_EQ(first[1008], "Total Sheets Scanned = 3");
+    ASSERT_EQ(first[1037], "Total Sheets in Error = 2");
+    // The last sheet was good: its flags are cleared although earlier sheets had labels missing.
+    for (int id = 1021; id <= 1024; ++id) EXPECT_EQ(first[id], "No") << id;
+
+    // The second run in the same loaded library: one sheet with label 3 missing.
+    const std::vector<std::string> noC = {"012345678905", "A012345B", "y", "CODE 39", "", ""};
+    std::vector<Texts> status;
+    m_robot.Then(AnswerSetUp(1, false, 0)).Leave().Then(Read(&second, kErrorDialogIds, IDOK));
+    RunJob(LabelJob({noC}), [&](const scanhost::GateReport& r) {
+        if (r.gate == 5) status.push_back(StatusTexts());
+    });
+    ASSERT_EQ(status.size(), 1u);
+    const char* const errors[] = {"0", "0", "1", "0", "", ""};
+    const int percentIds[] = {1033, 1034, 1035, 1036, 1038, 1039};
+    const char* const percents[] = {"100.00", "100.00", " 0.00", "100.00", "", ""};
+    for (int n = 0; n < 6; ++n) {
+        EXPECT_EQ(status[0][1027 + n], errors[n]) << "row " << n + 1;
+        EXPECT_EQ(status[0][percentIds[n]], percents[n]) << "row " << n + 1;
+    }
+    EXPECT_EQ(status[0][1008], "Total Sheets Scanned = 1");
+    EXPECT_EQ(status[0][1037], "Total Sheets in Error = 1");
+    EXPECT_EQ(status[0][1044], "Total Labels Scanned = 4");
+    EXPECT_EQ(status[0][1045], "Total Labels In Error = 1");
+    EXPECT_EQ(status[0][1046], "Total Percent of Labels Correct = 75.00");
+    EXPECT_EQ(status[0][1042], "Total Percent of Sheets Correct =  0.00");
+    EXPECT_EQ(second[1008], "Total Sheets Scanned = 1");
+    EXPECT_EQ(second[1027], "0");
+    EXPECT_EQ(second[1028], "0");
+    EXPECT_EQ(second[1029], "1");
+    EXPECT_EQ(second[1034], "100.00");
+    EXPECT_EQ(second[1035], " 0.00");
+    EXPECT_EQ(second[1045], "Total Labels In Error = 1");
+    EXPECT_EQ(second[1021], "No");
+    EXPECT_EQ(second[1022], "No");
+    EXPECT_EQ(second[1023], "Yes");
+}
+
+TEST_F(BarcodeRun, ASheetAfterTheEndWritesNothing)
+{
+    Texts ignored;
+    m_robot.Then(AnswerSetUp(1, false, 1)).Leave().Then(Read(&ignored, {}, IDOK));
+    RunJob(LabelJob({kTable1}));
+    const std::string written = LabelFile();
+    ASSERT_EQ(written, "012345678905\r\nA012345B\r\n012345\r\nCODE 39\r\n\r\n");
+    // The host sends one more sheet without a new start: the run's file is closed and stays as it was.
+    m_run->CallOneGate(5, 1);
+    EXPECT_EQ(LabelFile(), written);
+    EXPECT_EQ(m_robot.Count(), 3u) << "no message about the file";
+}
+
+TEST_F(BarcodeRun, ASecondStartClosesTheFirstStartsFile)
+{
+    LoadJob(LabelJob({kTable1}));
+    Texts summary;
+    m_robot.Then(AnswerSetUp(1, false, 1))
+        .Leave()
+        .Then(AnswerSetUp(1, false, 2))
+        .Leave()
+        .Then(Read(&summary, kErrorDialogIds, IDOK));
+    m_run->CallOneGate(1);
+    m_run->CallOneGate(1);  // a start without an end before it
+    m_run->CallOneGate(5, 1);
+    m_run->CallOneGate(99);
+    EXPECT_EQ(summary[1008], "Total Sheets Scanned = 1");
+    EXPECT_EQ(LabelFile(), "012345678905\r\nA012345B\r\n012345\r\nCODE 39\r\n\r\n");
+    EXPECT_EQ(StatusWindow(), nullptr);
+    // No handle of the file is left open: it can be deleted.
+    EXPECT_TRUE(DeleteFileA((m_root + "\\DIAGSBAR.DAT").c_str())) << GetLastError();
 }
 
 TEST_F(BarcodeRun, GateTwoSetsTheThickness)

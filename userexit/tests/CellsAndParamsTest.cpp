@@ -7,9 +7,32 @@
 #include "ParameterBlock.h"
 #include "ResultCodes.h"
 
+#include "FeedlinkSim.h"
+
 #include <windows.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace {
+
+// The argument lists of the FlxBuildBubbles calls the link logged since its log was last cleared.
+std::vector<std::string> BubbleCalls()
+{
+    const int length = FeedlinkSimCallLog(nullptr, 0);
+    std::string log(static_cast<size_t>(length) + 1, '\0');
+    FeedlinkSimCallLog(&log[0], length + 1);
+    log.resize(static_cast<size_t>(length));
+    const std::string prefix = "FlxBuildBubbles(";
+    std::vector<std::string> calls;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.compare(0, prefix.size(), prefix) == 0 && line.back() == ')')
+            calls.push_back(line.substr(prefix.size(), line.size() - prefix.size() - 1));
+    }
+    return calls;
+}
 
 class Cells : public ShellFixture {
 protected:
@@ -29,7 +52,10 @@ TEST_F(Cells, MarkCellAddressesBothSides)
     struct {
         int column, row, side, index;
     } cases[] = {
-        {1, 1, 0, 0}, {1, 1, 1, 0}, {2, 3, 0, 1 + 2 * L(0)}, {3, 4, 1, 2 + 3 * L(1)},
+        {1, 1, 0, 0},
+        {1, 1, 1, 0},
+        {2, 3, 0, 1 + 2 * L(0)},
+        {3, 4, 1, 2 + 3 * L(1)},
     };
     for (const auto& c : cases) {
         memset(m_link->abOmrCells, 0, sizeof(m_link->abOmrCells));
@@ -60,11 +86,11 @@ TEST_F(Cells, ColumnsRowsAndSidesAreChecked)
     const struct {
         int sheetType, column, row, side, code;
     } cases[] = {
-        {0, 47, 1, 0, UE_OK},       {0, 48, 1, 0, UE_BAD_COLUMN}, {0, 0, 1, 0, UE_BAD_COLUMN},
-        {1, 40, 1, 0, UE_OK},       {1, 41, 1, 0, UE_BAD_COLUMN}, {2, 64, 1, 0, UE_OK},
-        {3, 33, 1, 0, UE_BAD_COLUMN}, {8, 24, 1, 0, UE_OK},      {8, 25, 1, 0, UE_BAD_COLUMN},
-        {0, 1, 1, 2, UE_BAD_SIDE},  {0, 1, 7, 0, UE_BAD_ROW},     {0, 1, 5, 1, UE_BAD_ROW},
-        {0, 1, 0, 0, UE_BAD_ROW},   {9, 1, 1, 0, UE_BAD_COLUMN},  {-1, 1, 1, 0, UE_BAD_COLUMN},
+        {0, 47, 1, 0, UE_OK},         {0, 48, 1, 0, UE_BAD_COLUMN}, {0, 0, 1, 0, UE_BAD_COLUMN},
+        {1, 40, 1, 0, UE_OK},         {1, 41, 1, 0, UE_BAD_COLUMN}, {2, 64, 1, 0, UE_OK},
+        {3, 33, 1, 0, UE_BAD_COLUMN}, {8, 24, 1, 0, UE_OK},         {8, 25, 1, 0, UE_BAD_COLUMN},
+        {0, 1, 1, 2, UE_BAD_SIDE},    {0, 1, 7, 0, UE_BAD_ROW},     {0, 1, 5, 1, UE_BAD_ROW},
+        {0, 1, 0, 0, UE_BAD_ROW},     {9, 1, 1, 0, UE_BAD_COLUMN},  {-1, 1, 1, 0, UE_BAD_COLUMN},
     };
     for (const auto& c : cases) {
         m_records->Application()->sheetType = c.sheetType;
@@ -78,14 +104,115 @@ TEST_F(Cells, ColumnsRowsAndSidesAreChecked)
 
 TEST_F(Cells, ACellOutsideTheSidesBytesIsRefused)
 {
-    // Rows the link never has: the last one would lie past the 10,000 cell bytes.
-    m_link->anOmrRows[0] = 100000;
-    const int rowPast = FLX_OMR_CELLS_PER_SIDE / L(0) + 2;
-    EXPECT_EQ(MarkCell(1, rowPast, 0), UE_BAD_ROW);
-    int value = -1;
-    EXPECT_EQ(ReadCell(1, rowPast, 0, &value), UE_BAD_ROW);
-    EXPECT_EQ(value, 0);
-    EXPECT_EQ(m_link->anOmrRows[1], 4) << "nothing written past side 0";
+    // Rows the link never has: the grid then runs past the side's 10,000 cell bytes. The cell on the side's
+    // last byte still works; the next one along its row is refused, on either side.
+    for (int side = 0; side < 2; ++side) {
+        m_link->anOmrRows[side] = 100000;
+        const int lastRow = (FLX_OMR_CELLS_PER_SIDE - 1) / L(side) + 1;
+        const int lastColumn = (FLX_OMR_CELLS_PER_SIDE - 1) % L(side) + 1;
+        ASSERT_LT(lastColumn, GetOmrColumns(side)) << "the next cell of that row is a column of the sheet";
+        memset(m_link->abOmrCells, 0, sizeof(m_link->abOmrCells));
+        ASSERT_EQ(MarkCell(lastColumn, lastRow, side), UE_OK);
+        EXPECT_EQ(m_link->abOmrCells[side][FLX_OMR_CELLS_PER_SIDE - 1], 70) << "side " << side;
+
+        std::vector<uint8_t> before(sizeof(FLXDATA));
+        memcpy(before.data(), m_link, sizeof(FLXDATA));
+        EXPECT_EQ(MarkCell(lastColumn + 1, lastRow, side), UE_BAD_ROW) << "side " << side;
+        EXPECT_EQ(MarkCell(1, lastRow + 1, side), UE_BAD_ROW) << "side " << side;
+        EXPECT_EQ(BuildCellBubble(lastColumn + 1, lastRow, side, 0), UE_BAD_ROW) << "side " << side;
+        int value = -1;
+        EXPECT_EQ(ReadCell(lastColumn + 1, lastRow, side, &value), UE_BAD_ROW) << "side " << side;
+        EXPECT_EQ(value, 0);
+        // Nothing written past the side: not into side 1's cells after side 0's, nor past side 1's.
+        EXPECT_EQ(memcmp(before.data(), m_link, sizeof(FLXDATA)), 0) << "side " << side;
+        int marked = 0;
+        for (int i = 0; i < FLX_OMR_CELLS_PER_SIDE; ++i) marked += m_link->abOmrCells[1 - side][i] != 0;
+        EXPECT_EQ(marked, 0) << "the other side's cells, side " << side;
+    }
+}
+
+TEST_F(Cells, TwoWrongArgumentsGiveTheCodeOfTheFirstTest)
+{
+    // Side 0 has 6 rows, side 1 has 4; sheet type 0 has 47 columns.
+    const struct {
+        const char* what;
+        int gate, column, row, side, type, code;
+    } cases[] = {
+        {"gate and column", 6, 48, 1, 0, 0, UE_WRONG_GATE},   {"column and side", 5, 48, 1, 2, 0, UE_BAD_COLUMN},
+        {"column and row", 5, 0, 7, 0, 0, UE_BAD_COLUMN},     {"side and row", 5, 1, 7, 2, 0, UE_BAD_SIDE},
+        {"side and bubble type", 5, 1, 1, 3, 5, UE_BAD_SIDE}, {"row and bubble type", 5, 1, 5, 1, 3, UE_BAD_ROW},
+    };
+    for (const auto& c : cases) {
+        Enter(c.gate);
+        FeedlinkSimClearCallLog();
+        EXPECT_EQ(MarkCell(c.column, c.row, c.side), c.code) << c.what;
+        int value = -1;
+        EXPECT_EQ(ReadCell(c.column, c.row, c.side, &value), c.code) << c.what;
+        EXPECT_EQ(BuildCellBubble(c.column, c.row, c.side, c.type), c.code) << c.what;
+        EXPECT_TRUE(BubbleCalls().empty()) << c.what;
+    }
+    int marked = 0;
+    for (int s = 0; s < 2; ++s)
+        for (int i = 0; i < FLX_OMR_CELLS_PER_SIDE; ++i) marked += m_link->abOmrCells[s][i] != 0;
+    EXPECT_EQ(marked, 0);
+    Enter(6);
+    EXPECT_EQ(BuildSheetBubbles(5), UE_WRONG_GATE) << "gate and bubble type";
+    int rows = -1;
+    EXPECT_EQ(GetRowCount(2, &rows), UE_WRONG_GATE) << "gate and side";
+    EXPECT_EQ(rows, 0);
+}
+
+TEST_F(Cells, ACellBubbleIsAskedOfTheLinkForItsSideAndMode)
+{
+    const struct {
+        int column, row, side, type;
+        const char* args;  // as the link received them: data, column, row, 0, 0, last column, last row, mode
+    } cases[] = {
+        {3, 2, 0, 0, "*, 3, 2, 0, 0, 3, 2, 0"},
+        {3, 2, 0, 1, "*, 3, 2, 0, 0, 3, 2, 1"},
+        {3, 2, 0, 2, "*, 3, 2, 0, 0, 3, 2, 3"},
+        {5, 4, 1, 1, "*, 5, 132, 0, 0, 5, 4, 1"},  // side 1: the first row carries 0x80, the last row does not
+        {47, 6, 0, 2, "*, 47, 6, 0, 0, 47, 6, 3"},
+    };
+    for (const auto& c : cases) {
+        FeedlinkSimClearCallLog();
+        ASSERT_EQ(BuildCellBubble(c.column, c.row, c.side, c.type), UE_OK);
+        EXPECT_EQ(BubbleCalls(), std::vector<std::string>{c.args});
+    }
+    Enter(2);
+    FeedlinkSimClearCallLog();
+    EXPECT_EQ(BuildCellBubble(1, 1, 0, 0), UE_OK) << "gate 2 builds bubbles too";
+    EXPECT_EQ(BubbleCalls().size(), 1u);
+}
+
+TEST_F(Cells, SheetBubblesCoverBothSidesWhateverTheirRows)
+{
+    m_records->Application()->sheetType = 1;  // 40 columns a side, fewer than the link's row length
+    ASSERT_NE(L(0), 40);
+    const struct {
+        int rows0, rows1, type;
+        std::vector<std::string> args;
+    } cases[] = {
+        {6, 4, 0, {"*, 1, 1, 1, 1, 40, 6, 0", "*, 1, 129, 1, 1, 40, 132, 0"}},
+        {6, 4, 2, {"*, 1, 1, 1, 1, 40, 6, 3", "*, 1, 129, 1, 1, 40, 132, 3"}},
+        {9, 0, 1, {"*, 1, 1, 1, 1, 40, 9, 1", "*, 1, 129, 1, 1, 40, 128, 1"}},
+    };
+    for (const auto& c : cases) {
+        m_link->anOmrRows[0] = c.rows0;
+        m_link->anOmrRows[1] = c.rows1;
+        FeedlinkSimClearCallLog();
+        ASSERT_EQ(BuildSheetBubbles(c.type), UE_OK);
+        EXPECT_EQ(BubbleCalls(), c.args) << "type " << c.type;
+    }
+    m_records->Application()->sheetType = 4;  // the link's own row length, side by side
+    FeedlinkSimClearCallLog();
+    ASSERT_EQ(BuildSheetBubbles(0), UE_OK);
+    const std::string columns = std::to_string(L(0));
+    EXPECT_EQ(BubbleCalls(), (std::vector<std::string>{"*, 1, 1, 1, 1, " + columns + ", 9, 0",
+                                                       "*, 1, 129, 1, 1, " + std::to_string(L(1)) + ", 128, 0"}));
+    FeedlinkSimClearCallLog();
+    EXPECT_EQ(BuildSheetBubbles(3), UE_BAD_BUBBLE_TYPE);
+    EXPECT_TRUE(BubbleCalls().empty());
 }
 
 TEST_F(Cells, ReadCellGivesTheLinksValue)
@@ -143,7 +270,11 @@ TEST_F(Params, RequestFlagsAreOnlyAdded)
 {
     const struct {
         int type, code, flag;
-    } cases[] = {{0, UE_OK, 0x100}, {1, UE_OK, 0x1}, {2, UE_OK, 0x2}, {3, UE_BAD_SHEET_FLAG, 0}, {-1, UE_BAD_SHEET_FLAG, 0}};
+    } cases[] = {{0, UE_OK, 0x100},
+                 {1, UE_OK, 0x1},
+                 {2, UE_OK, 0x2},
+                 {3, UE_BAD_SHEET_FLAG, 0},
+                 {-1, UE_BAD_SHEET_FLAG, 0}};
     for (const auto& c : cases) {
         Enter(5);
         EXPECT_EQ(SetSheetFlag(c.type), c.code) << c.type;

@@ -1,5 +1,6 @@
 // A further user exit for the chain tests: it appends each gate code it receives to the host's gate text
-// ("1;12;99;"), so a test can see which gates reached it after it has been freed.
+// ("1;12;99;"), so a test can see which gates reached it after it has been freed. A gate whose stop request
+// (0x8000) was already set when the call reached it is marked "!" ("5!;").
 #include "HostRecords.h"
 
 #include <stdio.h>
@@ -9,7 +10,7 @@ extern "C" __declspec(dllexport) void __cdecl ExitGate(GATE_PARAMS* params, APPL
                                                        SCANNER_CONFIG*)
 {
     char code[16];
-    snprintf(code, sizeof(code), "%d;", params->gate);
+    snprintf(code, sizeof(code), "%d%s;", params->gate, (params->flags & GATE_FLAG_TERMINATE) != 0 ? "!" : "");
     const size_t used = strnlen(params->gateText, GATE_TEXT_SIZE - 1);
     const size_t room = GATE_TEXT_SIZE - 1 - used;
     strncat(params->gateText, code, room);

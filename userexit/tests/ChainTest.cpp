@@ -43,8 +43,7 @@ TEST(Exports, ShellVersionIsSixZero)
 TEST_F(Chain, ExitGateStoresEveryArgument)
 {
     m_records->PrepareGate(12);
-    ExitGate(m_records->Params(), m_records->Application(), 4711, m_link, m_records->DataBlock(),
-             m_records->Scanner());
+    ExitGate(m_records->Params(), m_records->Application(), 4711, m_link, m_records->DataBlock(), m_records->Scanner());
     EXPECT_EQ(GetGateParams(), m_records->Params());
     EXPECT_EQ(GetApplicationDef(), m_records->Application());
     EXPECT_EQ(GetHostValue(), 4711);
@@ -91,6 +90,27 @@ TEST_F(Chain, TheEndGateReachesChainedLibrariesBeforeTheyAreFreed)
     EXPECT_EQ(GetModuleHandleA(probe.c_str()), nullptr) << "freed after gate 99";
     ASSERT_EQ(robot.Count(), 1u);
     EXPECT_EQ(robot.Unexpected(), 0u);
+}
+
+TEST_F(Chain, TheBarcodeCheckRunsBeforeAChainedLibrary)
+{
+    // A form without "LABEL3": at a sheet the barcode check asks the host to stop. The chained library, called
+    // after the check, finds the request already set.
+    m_job.fields[3].name = "LABELX";
+    m_records.reset(new scanhost::HostRecordSet(m_job));
+    m_records->FillSheet(scanhost::JobSheet());
+    const std::string probe = ProbePath("userexit_chain_probe.dll");
+    Enter(1);
+    ASSERT_EQ(LoadUserExit(probe.c_str()), UE_OK);
+    m_records->Params()->gateText[0] = '\0';
+
+    trul::testing::BoxRobot robot;
+    robot.Press(IDOK);  // the missing-fields message
+    CallExitGate(5);
+    EXPECT_EQ(GateText(), "5!;");
+    EXPECT_NE(m_records->Params()->flags & GATE_FLAG_TERMINATE, 0);
+    ASSERT_EQ(robot.Count(), 1u);
+    EXPECT_NE(robot.Last().text.find("LABEL1-LABEL6"), std::string::npos);
 }
 
 TEST_F(Chain, ALibraryDoesNotChainItself)

@@ -22,17 +22,17 @@ TEST_F(RecordFields, PutRecordTextKeepsTheProtectedStartAndTheLastTwoPositions)
 {
     const int n = m_records->RecordLength();  // 700
     const PutCase cases[] = {
-        {0, 1, UE_BAD_POSITION},      {-5, 1, UE_BAD_POSITION},    {n, 1, UE_BAD_POSITION},
-        {n + 1, 1, UE_BAD_POSITION},  {1, 1, UE_PROTECTED},        {39, 1, UE_PROTECTED},
-        {40, n - 41, UE_OK},          {40, n - 40, UE_PAST_RECORD}, {n - 1, 0, UE_OK},
-        {n - 2, 1, UE_OK},            {n - 2, 2, UE_PAST_RECORD},  {n - 1, 1, UE_PAST_RECORD},
+        {0, 1, UE_BAD_POSITION}, {-5, 1, UE_BAD_POSITION}, {n, 1, UE_BAD_POSITION},    {n + 1, 1, UE_BAD_POSITION},
+        {1, 1, UE_PROTECTED},    {39, 1, UE_PROTECTED},    {40, n - 41, UE_OK},        {40, n - 40, UE_PAST_RECORD},
+        {n - 1, 0, UE_OK},       {n - 2, 1, UE_OK},        {n - 2, 2, UE_PAST_RECORD}, {n - 1, 1, UE_PAST_RECORD},
     };
     for (const PutCase& c : cases) {
         scanhost::JobSheet blank;
         m_records->FillSheet(blank);
         const std::string before = RecordAt(0, n);
         const std::string text(static_cast<size_t>(c.length), 'Q');
-        EXPECT_EQ(PutRecordText(c.position, text.c_str()), c.code) << "position " << c.position << " length " << c.length;
+        EXPECT_EQ(PutRecordText(c.position, text.c_str()), c.code)
+            << "position " << c.position << " length " << c.length;
         const std::string after = RecordAt(0, n);
         if (c.code != UE_OK) {
             EXPECT_EQ(after, before) << "a refusal changes nothing";

@@ -30,8 +30,9 @@ std::vector<DrawnLine> TextsOf(HENHMETAFILE metafile)
             DrawnLine line{text->emrtext.ptlReference.x, text->emrtext.ptlReference.y, std::string()};
             const BYTE* chars = &bytes[at] + text->emrtext.offString;
             for (DWORD i = 0; i < text->emrtext.nChars; ++i) {
-                line.text += record->iType == EMR_EXTTEXTOUTW ? static_cast<char>(reinterpret_cast<const WCHAR*>(chars)[i])
-                                                              : static_cast<char>(chars[i]);
+                line.text += record->iType == EMR_EXTTEXTOUTW
+                                 ? static_cast<char>(reinterpret_cast<const WCHAR*>(chars)[i])
+                                 : static_cast<char>(chars[i]);
             }
             lines.push_back(line);
         }

@@ -41,6 +41,9 @@ std::vector<uint8_t> Pattern(size_t n)
     return bytes;
 }
 
+// Eight white rows of CCITT Group 4 data (one vertical-mode code each), then the end of the block.
+const uint8_t kWhiteGroup4Rows8[] = {0xFF, 0x00, 0x10, 0x01};
+
 struct Expected {
     uint16_t tag, type;
     uint32_t count, value;
@@ -90,10 +93,22 @@ TEST(TiffWriter, OnePageOf1001BytesLiesWhereTheFormatPutsIt)
     const std::vector<TiffDirectory> dirs = file.Directories();
     ASSERT_EQ(dirs.size(), 1u);
     EXPECT_EQ(file.U16(1154), 16);
-    ExpectEntries(dirs[0], {{254, 4, 1, 2},   {256, 4, 1, 96},   {257, 4, 1, 80},     {258, 3, 1, 1},
-                            {259, 3, 1, 4},   {262, 3, 1, 0},    {273, 4, 1, 8},      {274, 3, 1, 1},
-                            {277, 3, 1, 1},   {278, 4, 1, 80},   {279, 4, 1, 1002},   {282, 5, 1, 1138},
-                            {283, 5, 1, 1146}, {293, 4, 1, 0},   {296, 3, 1, 2},      {34939, 7, 128, 1010}});
+    ExpectEntries(dirs[0], {{254, 4, 1, 2},
+                            {256, 4, 1, 96},
+                            {257, 4, 1, 80},
+                            {258, 3, 1, 1},
+                            {259, 3, 1, 4},
+                            {262, 3, 1, 0},
+                            {273, 4, 1, 8},
+                            {274, 3, 1, 1},
+                            {277, 3, 1, 1},
+                            {278, 4, 1, 80},
+                            {279, 4, 1, 1002},
+                            {282, 5, 1, 1138},
+                            {283, 5, 1, 1146},
+                            {293, 4, 1, 0},
+                            {296, 3, 1, 2},
+                            {34939, 7, 128, 1010}});
     EXPECT_EQ(dirs[0].next, 0u);
     EXPECT_EQ(file.U32(1348), 0u);
 }
@@ -183,6 +198,54 @@ TEST(TiffWriter, OpenModes)
     DeleteFileA(path.c_str());
 }
 
+TEST(TiffWriter, ACcittPageIsTaggedOneBitPerSample)
+{
+    // A header that gives CCITT Group 4 data 8 bits per sample: the tags say 1, the header stays as given.
+    const std::string path = TiffOutPath("pages1-ccitt4-header8-data.tif");
+    CLIP_HEADER page = Page(kWhiteGroup4Rows8, sizeof(kWhiteGroup4Rows8), 4, 8, 16, 8);
+    ASSERT_TRUE(OpenTiffFile(path.c_str(), 0));
+    ASSERT_TRUE(AppendTiffPage(&page));
+    CloseTiffFile();
+    const TiffFile file(path);
+    const TiffDirectory dir = file.Directories().at(0);
+    EXPECT_EQ(dir.Find(258)->value, 1u);
+    EXPECT_EQ(dir.Find(262)->value, 0u);
+    EXPECT_EQ(file.U16(dir.Find(34939)->value + 24), 8);
+}
+
+TEST(TiffWriter, AFileShorterThanItsHeaderIsRefusedAndNeverGrows)
+{
+    const std::string path = TiffOutPath("scratch-short.tif");
+    const char header[] = {'I', 'I', 42, 0, 0, 0, 0, 0};
+    auto make = [&](size_t size) {
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        if (size != 0) WriteFile(file, header, static_cast<DWORD>(size), &written, nullptr);
+        CloseHandle(file);
+    };
+    const std::vector<uint8_t> image = Pattern(8);
+    for (size_t size : {0u, 2u, 3u, 4u, 7u}) {
+        for (int mode : {1, 2}) {
+            make(size);
+            EXPECT_FALSE(OpenTiffFile(path.c_str(), mode)) << size << " bytes, mode " << mode;
+            EXPECT_FALSE(RemoveLastPages(-1)) << size << " bytes, mode " << mode << ": no file to cut";
+            CLIP_HEADER page = Page(image.data(), 8, 1, 8, 8, 1);
+            EXPECT_FALSE(AppendTiffPage(&page)) << size << " bytes, mode " << mode;
+            CloseTiffFile();
+            EXPECT_EQ(TiffFile(path).Size(), size) << size << " bytes, mode " << mode << ": the file is as it was";
+        }
+    }
+    // The bare header opens, and cutting back before any page leaves it as it is.
+    make(8);
+    ASSERT_TRUE(OpenTiffFile(path.c_str(), 2));
+    EXPECT_TRUE(RemoveLastPages(-1));
+    CloseTiffFile();
+    const TiffFile bare(path);
+    ASSERT_EQ(bare.Size(), 8u);
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(bare.Byte(i), static_cast<uint8_t>(header[i])) << i;
+    DeleteFileA(path.c_str());
+}
+
 TEST(TiffWriter, AFailedAppendLeavesTheFileAsItWas)
 {
     const std::string path = TiffOutPath("pages1-failed-append.tif");
@@ -210,25 +273,54 @@ TEST(TiffWriter, AFailedAppendLeavesTheFileAsItWas)
 class SaveClip : public ShellFixture {
 protected:
     void SetUp() override { Enter(5); }
+    void TearDown() override
+    {
+        // Back to the state at load: 8 bits, CCITT Group 4.
+        SetImageCompression(0);
+        SetImageDepth(2);
+        SetImageCompression(3);
+        m_records->Scanner()->modelFlags = 0;
+    }
 };
 
-TEST_F(SaveClip, APageLabelledByTheImageStateWithTheLinksValues)
+// PackBits data of white 8-bit rows: runs of 128 bytes (a count byte of -127, then the byte).
+std::vector<uint8_t> WhitePackBits(int width, int height)
+{
+    std::vector<uint8_t> data;
+    for (int row = 0; row < height; ++row) {
+        for (int run = 0; run < width / 128; ++run) {
+            data.push_back(0x81);
+            data.push_back(0xFF);
+        }
+    }
+    return data;
+}
+
+TEST_F(SaveClip, TheHeaderCarriesTheImageStateAndTheTagsTheClipsData)
 {
     int height = 0, width = 0;
     ASSERT_EQ(ClipPixelRegion(40, 30, 0, 16, 8, 0, 0, &height, &width), UE_OK);  // 8-bit CCITT G4 at load
-    const std::vector<uint8_t> image = Pattern(77);
-    const std::string path = TiffOutPath("pages1-saved-clip.tif");
-    ASSERT_EQ(SaveClipAsTiff(path.c_str(), image.data(), 77, height, width), UE_OK);
+    ASSERT_EQ(width, 16);
+    ASSERT_EQ(height, 8);
+    const std::string path = TiffOutPath("pages1-saved-clip-data.tif");
+    ASSERT_EQ(SaveClipAsTiff(path.c_str(), kWhiteGroup4Rows8, sizeof(kWhiteGroup4Rows8), height, width), UE_OK);
 
     const TiffFile file(path);
     const std::vector<TiffDirectory> dirs = file.Directories();
     ASSERT_EQ(dirs.size(), 1u);
-    EXPECT_EQ(dirs[0].Find(258)->value, 8u);
+    // The tags describe the CCITT data as it is: one bit per sample, white is zero.
+    EXPECT_EQ(dirs[0].entries.size(), 16u);
+    EXPECT_EQ(dirs[0].Find(258)->value, 1u);
     EXPECT_EQ(dirs[0].Find(259)->value, 4u);
+    EXPECT_EQ(dirs[0].Find(262)->value, 0u);
     EXPECT_EQ(dirs[0].Find(293)->value, 0u);
     EXPECT_EQ(dirs[0].Find(256)->value, static_cast<uint32_t>(width));
+    // The clip header keeps the image state's own values.
     const uint32_t at = dirs[0].Find(34939)->value;
-    EXPECT_EQ(file.U32(at + 16), 77u);
+    EXPECT_EQ(file.U16(at + 8), 4);
+    EXPECT_EQ(file.U32(at + 12), 0u);
+    EXPECT_EQ(file.U16(at + 24), 8) << "the depth value's bits per sample";
+    EXPECT_EQ(file.U32(at + 16), sizeof(kWhiteGroup4Rows8));
     EXPECT_EQ(file.U32(at + 20), static_cast<uint32_t>(width * height));
     FLXIMAGEMETRICS metrics;
     memset(&metrics, 0, sizeof(metrics));
@@ -239,14 +331,62 @@ TEST_F(SaveClip, APageLabelledByTheImageStateWithTheLinksValues)
     EXPECT_EQ(file.U16(at + 98), GetLastClipY());
     EXPECT_EQ(file.U16(at + 80), metrics.nXResolution);
 
-    // A wide clip made with image type 68 is still labelled by the compression value.
-    m_records->Scanner()->modelFlags = 0x02;
-    ASSERT_EQ(ClipPixelRegion(0, 0, 0, 1017, 8, 0, 0, &height, &width), UE_CLIP_PACKBITS);
-    const std::string wide = TiffOutPath("pages1-saved-wide.tif");
-    ASSERT_EQ(SaveClipAsTiff(wide.c_str(), image.data(), 77, height, width), UE_OK);
-    EXPECT_EQ(TiffFile(wide).Directories().at(0).Find(259)->value, 4u);
+    EXPECT_EQ(SaveClipAsTiff("Z:\\no\\such\\folder\\clip.tif", kWhiteGroup4Rows8, 4, height, width), UE_TIFF_OPEN);
+}
 
-    EXPECT_EQ(SaveClipAsTiff("Z:\\no\\such\\folder\\clip.tif", image.data(), 77, height, width), UE_TIFF_OPEN);
+TEST_F(SaveClip, AWideClipMadeWithPackBitsIsTaggedPackBits)
+{
+    m_records->Scanner()->modelFlags = 0x02;  // kind 2: the width only goes up to a multiple of 8
+    int height = 0, width = 0;
+    ASSERT_EQ(ClipPixelRegion(0, 0, 0, 1017, 8, 0, 0, &height, &width), UE_CLIP_PACKBITS);
+    ASSERT_EQ(width, 1024);
+    const std::vector<uint8_t> data = WhitePackBits(width, height);
+    const std::string path = TiffOutPath("pages1-saved-wide-data.tif");
+    ASSERT_EQ(SaveClipAsTiff(path.c_str(), data.data(), static_cast<int>(data.size()), height, width), UE_OK);
+
+    const TiffFile file(path);
+    const TiffDirectory dir = file.Directories().at(0);
+    EXPECT_EQ(dir.entries.size(), 15u);
+    EXPECT_EQ(dir.Find(259)->value, 32773u);
+    EXPECT_EQ(dir.Find(258)->value, 8u);
+    EXPECT_EQ(dir.Find(262)->value, 1u);
+    EXPECT_EQ(dir.Find(293), nullptr);
+    const uint32_t at = dir.Find(34939)->value;
+    EXPECT_EQ(file.U16(at + 8), 4) << "the header keeps the compression value's CCITT Group 4";
+    EXPECT_EQ(file.U16(at + 24), 8);
+}
+
+TEST_F(SaveClip, TheTagsFollowTheLastClipMade)
+{
+    const struct {
+        const char* name;
+        int depth, compression;  // codes
+        uint16_t tagCompression, tagBits, headerCompression, headerBits;
+    } cases[] = {
+        {"8-bit uncompressed", 2, 0, 1, 8, 1, 8},
+        {"1-bit CCITT Group 3", 0, 2, 3, 1, 3, 1},
+        {"8-bit kind 512", 3, 4, 1, 8, 1, 8},
+        {"4-bit PackBits", 1, 1, 32773, 4, 32773, 4},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(SetImageCompression(0), UE_OK);
+        ASSERT_EQ(SetImageDepth(c.depth), UE_OK);
+        ASSERT_EQ(SetImageCompression(c.compression), UE_OK);
+        int height = 0, width = 0;
+        ASSERT_EQ(ClipPixelRegion(16, 8, 0, 16, 8, 0, 0, &height, &width), UE_OK) << c.name;
+        const std::vector<uint8_t> image = Pattern(16);
+        const std::string path = TiffOutPath("scratch-saved-state.tif");
+        ASSERT_EQ(SaveClipAsTiff(path.c_str(), image.data(), 16, height, width), UE_OK) << c.name;
+        const TiffFile file(path);
+        const TiffDirectory dir = file.Directories().at(0);
+        EXPECT_EQ(dir.Find(259)->value, c.tagCompression) << c.name;
+        EXPECT_EQ(dir.Find(258)->value, c.tagBits) << c.name;
+        EXPECT_EQ(dir.Find(292) != nullptr, c.tagCompression == 3) << c.name;
+        const uint32_t at = dir.Find(34939)->value;
+        EXPECT_EQ(file.U16(at + 8), c.headerCompression) << c.name;
+        EXPECT_EQ(file.U16(at + 24), c.headerBits) << c.name;
+        DeleteFileA(path.c_str());
+    }
 }
 
 }  // namespace

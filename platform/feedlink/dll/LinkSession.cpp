@@ -13,7 +13,8 @@ namespace feedsim {
 namespace {
 
 // The scenario file's name, or "" when the variable is unset.
-std::string ScenarioName() {
+std::string ScenarioName()
+{
     DWORD size = GetEnvironmentVariableA(FEEDLINK_SCENARIO_VARIABLE, nullptr, 0);
     if (size == 0) return std::string();
     std::vector<char> name(size + 1, '\0');
@@ -25,7 +26,8 @@ std::string ScenarioName() {
 // The call log keeps at most this many characters; a longer run ends it with a line "...".
 const size_t kCallLogLimit = 4u << 20;
 
-void Report(const std::string& message) {
+void Report(const std::string& message)
+{
     std::string line = "Feedlink: " + message + "\n";
     fputs(line.c_str(), stderr);
     fflush(stderr);
@@ -34,14 +36,19 @@ void Report(const std::string& message) {
 
 }  // namespace
 
-LinkSession& LinkSession::Get() {
+LinkSession& LinkSession::Get()
+{
     static LinkSession session;
     return session;
 }
 
-LinkSession::LinkSession() { LoadLocked(); }
+LinkSession::LinkSession()
+{
+    LoadLocked();
+}
 
-bool LinkSession::LoadLocked() {
+bool LinkSession::LoadLocked()
+{
     callLog_.clear();
     callLogFull_ = false;
     std::string name = ScenarioName();
@@ -65,33 +72,39 @@ bool LinkSession::LoadLocked() {
     return true;
 }
 
-bool LinkSession::Reload() {
+bool LinkSession::Reload()
+{
     std::lock_guard<std::mutex> guard(lock_);
     return LoadLocked();
 }
 
-std::string LinkSession::LastError() {
+std::string LinkSession::LastError()
+{
     std::lock_guard<std::mutex> guard(lock_);
     return lastError_;
 }
 
-int LinkSession::Calls(const char* operation) {
+int LinkSession::Calls(const char* operation)
+{
     std::lock_guard<std::mutex> guard(lock_);
     return operation == nullptr ? 0 : faults_.Calls(operation);
 }
 
-std::string LinkSession::CallLog() {
+std::string LinkSession::CallLog()
+{
     std::lock_guard<std::mutex> guard(lock_);
     return callLog_;
 }
 
-void LinkSession::ClearCallLog() {
+void LinkSession::ClearCallLog()
+{
     std::lock_guard<std::mutex> guard(lock_);
     callLog_.clear();
     callLogFull_ = false;
 }
 
-void LinkSession::LogLocked(const char* operation, const std::string& args) {
+void LinkSession::LogLocked(const char* operation, const std::string& args)
+{
     if (callLogFull_) return;
     size_t length = strlen(operation) + args.size() + 3;
     if (callLog_.size() + length > kCallLogLimit) {
@@ -105,7 +118,8 @@ void LinkSession::LogLocked(const char* operation, const std::string& args) {
     callLog_ += ")\n";
 }
 
-int LinkSession::ReadBedStatus(FLXBEDSTATUS* status) {
+int LinkSession::ReadBedStatus(FLXBEDSTATUS* status)
+{
     std::lock_guard<std::mutex> guard(lock_);
     LogLocked("GetScannerBedStatus", status != nullptr ? "*" : "null");
     FaultHit hit = faults_.Hit("GetScannerBedStatus");

@@ -17,7 +17,8 @@ public:
     // Runs an operation under the lock: logs and counts the call, lets an injected result replace the operation
     // (which then does not happen) and latches injected bed status bits. args is the argument list as logged.
     template <class Body>
-    int Call(const char* operation, const std::string& args, Body body) {
+    int Call(const char* operation, const std::string& args, Body body)
+    {
         std::lock_guard<std::mutex> guard(lock_);
         LogLocked(operation, args);
         FaultHit hit = faults_.Hit(operation);
@@ -36,7 +37,8 @@ public:
     std::string CallLog();
     void ClearCallLog();
     template <class Body>
-    int Inspect(Body body) {
+    int Inspect(Body body)
+    {
         std::lock_guard<std::mutex> guard(lock_);
         return body(sim_);
     }

@@ -9,9 +9,13 @@ using feedsim::Simulator;
 
 extern "C" {
 
-FLXEXPORT int FLXAPI FeedlinkSimReload(void) { return LinkSession::Get().Reload() ? 1 : 0; }
+FLXEXPORT int FLXAPI FeedlinkSimReload(void)
+{
+    return LinkSession::Get().Reload() ? 1 : 0;
+}
 
-FLXEXPORT int FLXAPI FeedlinkSimLastError(char* text, int size) {
+FLXEXPORT int FLXAPI FeedlinkSimLastError(char* text, int size)
+{
     std::string error = LinkSession::Get().LastError();
     if (text == nullptr || size <= 0) return (int)error.size();
     size_t n = error.size() < (size_t)size - 1 ? error.size() : (size_t)size - 1;
@@ -20,9 +24,13 @@ FLXEXPORT int FLXAPI FeedlinkSimLastError(char* text, int size) {
     return (int)error.size();
 }
 
-FLXEXPORT int FLXAPI FeedlinkSimCallCount(const char* operation) { return LinkSession::Get().Calls(operation); }
+FLXEXPORT int FLXAPI FeedlinkSimCallCount(const char* operation)
+{
+    return LinkSession::Get().Calls(operation);
+}
 
-FLXEXPORT int FLXAPI FeedlinkSimCallLog(char* text, int size) {
+FLXEXPORT int FLXAPI FeedlinkSimCallLog(char* text, int size)
+{
     std::string log = LinkSession::Get().CallLog();
     if (text == nullptr || size <= 0) return (int)log.size();
     size_t n = log.size() < (size_t)size - 1 ? log.size() : (size_t)size - 1;
@@ -31,9 +39,13 @@ FLXEXPORT int FLXAPI FeedlinkSimCallLog(char* text, int size) {
     return (int)log.size();
 }
 
-FLXEXPORT void FLXAPI FeedlinkSimClearCallLog(void) { LinkSession::Get().ClearCallLog(); }
+FLXEXPORT void FLXAPI FeedlinkSimClearCallLog(void)
+{
+    LinkSession::Get().ClearCallLog();
+}
 
-FLXEXPORT int FLXAPI FeedlinkSimLastClip(int values[8]) {
+FLXEXPORT int FLXAPI FeedlinkSimLastClip(int values[8])
+{
     return LinkSession::Get().Inspect([&](Simulator& s) {
         const feedsim::ClipCall& c = s.LastClip();
         if (values != nullptr) {
@@ -44,15 +56,18 @@ FLXEXPORT int FLXAPI FeedlinkSimLastClip(int values[8]) {
     });
 }
 
-FLXEXPORT int FLXAPI FeedlinkSimSheetsInBed(void) {
+FLXEXPORT int FLXAPI FeedlinkSimSheetsInBed(void)
+{
     return LinkSession::Get().Inspect([](Simulator& s) { return s.SheetsInBed(); });
 }
 
-FLXEXPORT int FLXAPI FeedlinkSimSheetsStacked(int stacker) {
+FLXEXPORT int FLXAPI FeedlinkSimSheetsStacked(int stacker)
+{
     return LinkSession::Get().Inspect([&](Simulator& s) { return s.SheetsStacked(stacker); });
 }
 
-FLXEXPORT int FLXAPI FeedlinkSimImagesDrawn(void) {
+FLXEXPORT int FLXAPI FeedlinkSimImagesDrawn(void)
+{
     return LinkSession::Get().Inspect([](Simulator& s) { return (int)s.CachedImages(); });
 }
 

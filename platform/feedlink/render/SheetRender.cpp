@@ -184,9 +184,8 @@ private:
         if (k.remove) return;
         const int grey = GreyOr(k, GOLDEN_LINE_GREY);
         // The buffer's left line: the front's guide-side line, the back's outboard-side line.
-        const int anchor = m_side == 0
-            ? m_g.guideVLine + m_shift + m_knobs[FEATURE_GUIDE_VLINE].move
-            : 4095 - (m_g.outboardVLine + m_shift + m_knobs[FEATURE_OUTBOARD_VLINE].move);
+        const int anchor = m_side == 0 ? m_g.guideVLine + m_shift + m_knobs[FEATURE_GUIDE_VLINE].move
+                                       : 4095 - (m_g.outboardVLine + m_shift + m_knobs[FEATURE_OUTBOARD_VLINE].move);
         const int firstBufferColumn = anchor + m_g.ladderFirstColumn - 12;
         const int endBufferColumn = anchor + m_g.ladderEndColumn + 12;
         for (int line = 0; line < 100; ++line) {

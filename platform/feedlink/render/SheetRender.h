@@ -32,7 +32,7 @@ struct FeatureKnobs {
     int move = 0;
     int skew = 0;
     int stretch = 0;
-    int grey = -1;  // -1: the golden grey
+    int grey = -1;   // -1: the golden grey
     int remove = 0;  // non-zero: not drawn
 };
 
@@ -53,13 +53,13 @@ struct ImageMark {
 };
 
 struct SheetSpec {
-    int mode = 1;        // scanner mode 1 OMR, 2 Image, 3 serial family
-    int spectrum = 32;   // 32 red, 16 infrared
-    int headMode = 0;    // 2: the serial family reads with the top head only
+    int mode = 1;       // scanner mode 1 OMR, 2 Image, 3 serial family
+    int spectrum = 32;  // 32 red, 16 infrared
+    int headMode = 0;   // 2: the serial family reads with the top head only
     SideKnobs front;
     SideKnobs back;
-    int noise = 0;       // each pixel moves by up to this much, up or down
-    uint32_t seed = 1;   // noise pattern
+    int noise = 0;                 // each pixel moves by up to this much, up or down
+    uint32_t seed = 1;             // noise pattern
     std::vector<ImageMark> marks;  // painted in order over both sides
 };
 

@@ -6,13 +6,15 @@ namespace feedsim {
 
 namespace {
 
-void Put(uint8_t out[20], int byteIndex, int bit, bool on) {
+void Put(uint8_t out[20], int byteIndex, int bit, bool on)
+{
     if (on) out[byteIndex] = (uint8_t)(out[byteIndex] | (1u << bit));
 }
 
 }  // namespace
 
-void EncodeBedStatus(Family family, const BedState& s, uint8_t out[20]) {
+void EncodeBedStatus(Family family, const BedState& s, uint8_t out[20])
+{
     memset(out, 0, 20);
     switch (family) {
     case Family::Model7700x:
@@ -38,8 +40,7 @@ void EncodeBedStatus(Family family, const BedState& s, uint8_t out[20]) {
         out[13] = (uint8_t)((s.thicknessMils >> 4) & 0x0F);
         out[14] = (uint8_t)(s.thicknessMils & 0x0F);
         break;
-    case Family::None:
-        break;
+    case Family::None: break;
     }
 }
 

@@ -11,12 +11,12 @@ struct BedState {
     bool ready = true;
     bool hopperEmpty = false;
     bool bedClear = true;
-    bool readComplete = false;   // the last read reached its end of page
-    bool readAbnormal = false;   // ... and ended abnormally (jam on the bed)
-    int thicknessMils = 0;       // last sheet
-    int thicknessCount = 0;      // last sheet, in the thickness sensor's counts
-    bool thicknessError = false; // outside t1_set_thickness_range (7700x) at the prehead station
-    bool tooThin = false;        // outside FlxThickSet's range (serial Orbital)
+    bool readComplete = false;    // the last read reached its end of page
+    bool readAbnormal = false;    // ... and ended abnormally (jam on the bed)
+    int thicknessMils = 0;        // last sheet
+    int thicknessCount = 0;       // last sheet, in the thickness sensor's counts
+    bool thicknessError = false;  // outside t1_set_thickness_range (7700x) at the prehead station
+    bool tooThin = false;         // outside FlxThickSet's range (serial Orbital)
     bool tooThick = false;
 };
 

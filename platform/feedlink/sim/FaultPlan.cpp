@@ -2,18 +2,21 @@
 
 namespace feedsim {
 
-bool FaultHit::ChangesBits() const {
+bool FaultHit::ChangesBits() const
+{
     for (int i = 0; i < 20; ++i)
         if (setMask[i] || clearMask[i]) return true;
     return false;
 }
 
-void FaultPlan::Load(const std::vector<FaultRule>& rules) {
+void FaultPlan::Load(const std::vector<FaultRule>& rules)
+{
     rules_ = rules;
     calls_.clear();
 }
 
-FaultHit FaultPlan::Hit(const std::string& operation) {
+FaultHit FaultPlan::Hit(const std::string& operation)
+{
     int call = ++calls_[operation];
     FaultHit hit;
     for (const FaultRule& rule : rules_) {
@@ -28,7 +31,8 @@ FaultHit FaultPlan::Hit(const std::string& operation) {
     return hit;
 }
 
-int FaultPlan::Calls(const std::string& operation) const {
+int FaultPlan::Calls(const std::string& operation) const
+{
     auto found = calls_.find(operation);
     return found == calls_.end() ? 0 : found->second;
 }

@@ -10,9 +10,8 @@ namespace feedsim {
 namespace {
 
 const char* const kFeatureNames[SHEET_FEATURE_COUNT] = {
-    "leading-edge",  "trailing-edge", "guide-edge",  "outboard-edge",  "leading-hline", "trailing-hline",
-    "guide-vline",   "middle-vline",  "outboard-vline", "black-rects", "stretch-ladder", "paper",
-    "background",
+    "leading-edge", "trailing-edge",  "guide-edge",  "outboard-edge",  "leading-hline", "trailing-hline", "guide-vline",
+    "middle-vline", "outboard-vline", "black-rects", "stretch-ladder", "paper",         "background",
 };
 
 struct KnobName {
@@ -22,7 +21,8 @@ struct KnobName {
 };
 
 // "front.guide-edge.move", "back.paper.grey", "both.middle-vline.remove", "noise", "seed".
-bool SplitKnob(const std::string& name, KnobName* out, std::string* why) {
+bool SplitKnob(const std::string& name, KnobName* out, std::string* why)
+{
     if (name == "noise" || name == "seed") {
         *out = KnobName{0, -1, name};
         return true;
@@ -35,8 +35,10 @@ bool SplitKnob(const std::string& name, KnobName* out, std::string* why) {
     std::string side = name.substr(0, dot1), feature = name.substr(dot1 + 1, dot2 - dot1 - 1);
     out->knob = name.substr(dot2 + 1);
     if (side == "front") out->sides = 1;
-    else if (side == "back") out->sides = 2;
-    else if (side == "both") out->sides = 3;
+    else if (side == "back")
+        out->sides = 2;
+    else if (side == "both")
+        out->sides = 3;
     else {
         *why = "unknown side \"" + side + "\" in \"" + name + "\" (front, back or both)";
         return false;
@@ -56,24 +58,37 @@ bool SplitKnob(const std::string& name, KnobName* out, std::string* why) {
     return true;
 }
 
-void Apply(const KnobName& k, int value, FeatureKnobs* knobs) {
+void Apply(const KnobName& k, int value, FeatureKnobs* knobs)
+{
     if (k.knob == "move") knobs->move = value;
-    else if (k.knob == "skew") knobs->skew = value;
-    else if (k.knob == "stretch") knobs->stretch = value;
-    else if (k.knob == "grey") knobs->grey = value;
-    else knobs->remove = value != 0;
+    else if (k.knob == "skew")
+        knobs->skew = value;
+    else if (k.knob == "stretch")
+        knobs->stretch = value;
+    else if (k.knob == "grey")
+        knobs->grey = value;
+    else
+        knobs->remove = value != 0;
 }
 
 }  // namespace
 
-int GeometryRows(int) { return SHEET_BUFFER_ROWS; }
-int MaxGeometryRows() { return SHEET_BUFFER_ROWS; }
+int GeometryRows(int)
+{
+    return SHEET_BUFFER_ROWS;
+}
+int MaxGeometryRows()
+{
+    return SHEET_BUFFER_ROWS;
+}
 
-int SheetRows(const SheetSpec&, const RenderSetup& setup) {
+int SheetRows(const SheetSpec&, const RenderSetup& setup)
+{
     return SheetGeometryFor(setup.geometry, setup.spectrum, setup.headMode).digitizedRows;
 }
 
-bool CheckGoldenKnob(const std::string& name, int value, std::string* why) {
+bool CheckGoldenKnob(const std::string& name, int value, std::string* why)
+{
     KnobName k;
     if (!SplitKnob(name, &k, why)) return false;
     if (k.knob == "grey" && (value < 0 || value > 255)) {
@@ -91,7 +106,8 @@ bool CheckGoldenKnob(const std::string& name, int value, std::string* why) {
     return true;
 }
 
-void RenderGolden(const SheetSpec& sheet, const RenderSetup& setup, std::vector<uint8_t>* image, int rows) {
+void RenderGolden(const SheetSpec& sheet, const RenderSetup& setup, std::vector<uint8_t>* image, int rows)
+{
     ::SheetSpec spec;
     spec.mode = setup.geometry;
     spec.spectrum = setup.spectrum;
@@ -101,7 +117,8 @@ void RenderGolden(const SheetSpec& sheet, const RenderSetup& setup, std::vector<
         std::string why;
         if (!SplitKnob(knob.first, &k, &why)) continue;  // the parser has refused such a knob already
         if (k.knob == "noise") spec.noise = knob.second;
-        else if (k.knob == "seed") spec.seed = (uint32_t)knob.second;
+        else if (k.knob == "seed")
+            spec.seed = (uint32_t)knob.second;
         if (k.feature < 0) continue;
         if (k.sides & 1) Apply(k, knob.second, &spec.front[(SheetFeature)k.feature]);
         if (k.sides & 2) Apply(k, knob.second, &spec.back[(SheetFeature)k.feature]);

@@ -10,7 +10,8 @@ namespace feedsim {
 namespace {
 
 // Next header number, skipping blanks and '#' comments; false at the end or on a non-digit.
-bool HeaderNumber(const std::vector<uint8_t>& data, size_t* pos, long* value) {
+bool HeaderNumber(const std::vector<uint8_t>& data, size_t* pos, long* value)
+{
     while (*pos < data.size()) {
         if (data[*pos] == '#') {
             while (*pos < data.size() && data[*pos] != '\n') ++*pos;
@@ -33,7 +34,8 @@ bool HeaderNumber(const std::vector<uint8_t>& data, size_t* pos, long* value) {
 
 }  // namespace
 
-bool ReadPgmFile(const std::string& path, GreyImage* image, std::string* why) {
+bool ReadPgmFile(const std::string& path, GreyImage* image, std::string* why)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         *why = "the file cannot be read";

@@ -10,21 +10,27 @@ namespace {
 
 const int kPaper = 100;
 
-int Pixel(const uint8_t* image, int row, int column) { return image[(size_t)row * kImageColumns + column]; }
+int Pixel(const uint8_t* image, int row, int column)
+{
+    return image[(size_t)row * kImageColumns + column];
+}
 
-int Median(std::vector<int> values) {
+int Median(std::vector<int> values)
+{
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
 }  // namespace
 
-SideColumns SideOf(int geometry, int head) {
+SideColumns SideOf(int geometry, int head)
+{
     if (geometry == 3) return head == 0 ? SideColumns{0, 1728, false} : SideColumns{2368, 4096, true};
     return head == 0 ? SideColumns{0, 2048, false} : SideColumns{2048, 4096, true};
 }
 
-bool MeasureMargins(const uint8_t* image, int rows, int geometry, int head, Margins* m) {
+bool MeasureMargins(const uint8_t* image, int rows, int geometry, int head, Margins* m)
+{
     if (image == nullptr || rows < 8) return false;
     SideColumns side = SideOf(geometry, head);
     int width = side.end - side.first;
@@ -67,7 +73,8 @@ bool MeasureMargins(const uint8_t* image, int rows, int geometry, int head, Marg
 
 namespace {
 
-int SampledMean(const uint8_t* image, int row0, int row1, int column0, int column1) {
+int SampledMean(const uint8_t* image, int row0, int row1, int column0, int column1)
+{
     long long sum = 0, n = 0;
     for (int r = row0; r < row1; r += 4)
         for (int c = column0; c < column1; c += 4) sum += Pixel(image, r, c), ++n;
@@ -76,20 +83,23 @@ int SampledMean(const uint8_t* image, int row0, int row1, int column0, int colum
 
 }  // namespace
 
-int PaperMean(const uint8_t* image, int rows, int geometry, int head, const Margins& m) {
+int PaperMean(const uint8_t* image, int rows, int geometry, int head, const Margins& m)
+{
     SideColumns side = SideOf(geometry, head);
     int low = std::max(std::min(m.guide, m.outboard) + 8, side.first);
     int high = std::min(std::max(m.guide, m.outboard) - 8, side.end);
     return SampledMean(image, std::max(m.leading + 8, 0), std::min(m.trailing - 8, rows), low, high);
 }
 
-int BackgroundMean(const uint8_t* image, int rows, int geometry, int head, const Margins& m) {
+int BackgroundMean(const uint8_t* image, int rows, int geometry, int head, const Margins& m)
+{
     SideColumns side = SideOf(geometry, head);
     return SampledMean(image, std::max(m.trailing + 6, 0), rows, side.first, side.end);
 }
 
 void FindTimingMarks(const uint8_t* image, int rows, int head, int threshold, int maxMarks,
-                     std::vector<FLXTMPOS>* marks) {
+                     std::vector<FLXTMPOS>* marks)
+{
     marks->clear();
     if (image == nullptr) return;
     // The track lies within 200 columns of the guide edge; columns are walked from the guide edge inwards.

@@ -13,8 +13,8 @@ namespace feedsim {
 // Columns of one side in the 4096-column image: the front at the low end with its guide edge at column 0's side,
 // the back mirrored with its guide edge at the high end. In the serial Orbital geometry each side is 1728 wide.
 struct SideColumns {
-    int first;   // lowest column of the side
-    int end;     // one past the highest
+    int first;  // lowest column of the side
+    int end;    // one past the highest
     bool guideHigh;
 };
 SideColumns SideOf(int geometry, int head);

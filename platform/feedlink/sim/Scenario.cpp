@@ -15,25 +15,71 @@ namespace feedsim {
 namespace {
 
 const char* const kOperations[] = {
-    "Digitize", "WaitDigitizeEOP", "CheckDigitization", "GetPageMargins", "AcquireTM", "PerformLightCheck",
-    "PerformDarkCheck", "FlxOpen", "FlxModeSet", "FlxCommSet", "FlxIsScanner", "SelectScanner",
-    "FlxGetImageBuffer", "FlxDetectTwainScanner", "FlxSetTuneParams", "SetPrePickMode", "Flush", "Advance",
-    "StackSheet", "TestForLedDrift", "SelectSpectra", "RovexImageEnable", "RovexImageDisable",
-    "GetScannerBedStatus", "GetTMPositions", "FlxDetect7700x", "FlxGetTwainSubfamily", "GetScannerMetrics",
-    "FlxFlush", "MapCountToMils", "MapMilsToCount", "FlxGetOMRLength", "FlxImgVal", "FlxClipRegion",
-    "FlxBuildBubbles", "FlxOmrToWorld", "FlxGetImageMetrics", "GetPositionAndSizeValues",
-    "GetAdaptiveSkewAndXValues", "FlxGetFLXDATA", "FlxUpdateFeatures", "FlxClose", "ShutDownScanner",
-    "MakeScannerReady", "GetDriftLimits", "Clear", "FlxPick", "DrlRead", "SetTMTraceOn", "SetTMTraceOff",
-    "FlxGetTuneParams", "t1_set_thickness_range", "GetDQMAggregates", "GetTMThresholds", "FlxThickSet",
+    "Digitize",
+    "WaitDigitizeEOP",
+    "CheckDigitization",
+    "GetPageMargins",
+    "AcquireTM",
+    "PerformLightCheck",
+    "PerformDarkCheck",
+    "FlxOpen",
+    "FlxModeSet",
+    "FlxCommSet",
+    "FlxIsScanner",
+    "SelectScanner",
+    "FlxGetImageBuffer",
+    "FlxDetectTwainScanner",
+    "FlxSetTuneParams",
+    "SetPrePickMode",
+    "Flush",
+    "Advance",
+    "StackSheet",
+    "TestForLedDrift",
+    "SelectSpectra",
+    "RovexImageEnable",
+    "RovexImageDisable",
+    "GetScannerBedStatus",
+    "GetTMPositions",
+    "FlxDetect7700x",
+    "FlxGetTwainSubfamily",
+    "GetScannerMetrics",
+    "FlxFlush",
+    "MapCountToMils",
+    "MapMilsToCount",
+    "FlxGetOMRLength",
+    "FlxImgVal",
+    "FlxClipRegion",
+    "FlxBuildBubbles",
+    "FlxOmrToWorld",
+    "FlxGetImageMetrics",
+    "GetPositionAndSizeValues",
+    "GetAdaptiveSkewAndXValues",
+    "FlxGetFLXDATA",
+    "FlxUpdateFeatures",
+    "FlxClose",
+    "ShutDownScanner",
+    "MakeScannerReady",
+    "GetDriftLimits",
+    "Clear",
+    "FlxPick",
+    "DrlRead",
+    "SetTMTraceOn",
+    "SetTMTraceOff",
+    "FlxGetTuneParams",
+    "t1_set_thickness_range",
+    "GetDQMAggregates",
+    "GetTMThresholds",
+    "FlxThickSet",
 };
 
 const char* const kStatusWordOperations[] = {
-    "Digitize", "WaitDigitizeEOP", "CheckDigitization", "GetPageMargins", "AcquireTM", "PerformLightCheck",
-    "PerformDarkCheck",
+    "Digitize",  "WaitDigitizeEOP",   "CheckDigitization", "GetPageMargins",
+    "AcquireTM", "PerformLightCheck", "PerformDarkCheck",
 };
 
 // Whole-word integer in decimal or 0x hexadecimal, optionally negative, within 32 bits.
-bool ParseInt(const std::string& word, long long low, long long high, long long* value) {
+bool ParseInt(const std::string& word, long long low, long long high, long long* value)
+{
     if (word.empty()) return false;
     errno = 0;
     char* end = nullptr;
@@ -44,12 +90,14 @@ bool ParseInt(const std::string& word, long long low, long long high, long long*
     return true;
 }
 
-std::string FolderOf(const std::string& path) {
+std::string FolderOf(const std::string& path)
+{
     size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool IsAbsolutePath(const std::string& path) {
+bool IsAbsolutePath(const std::string& path)
+{
     if (path.empty()) return false;
     if (path[0] == '/' || path[0] == '\\') return true;
     return path.size() > 1 && path[1] == ':';
@@ -59,7 +107,8 @@ class Parser {
 public:
     Parser(const std::string& fileName) : fileName_(fileName) { scenario_.source = fileName; }
 
-    ParseResult Run(const std::string& text) {
+    ParseResult Run(const std::string& text)
+    {
         std::istringstream lines(text);
         std::string line;
         ParseResult result;
@@ -85,39 +134,54 @@ public:
     }
 
 private:
-    bool Fail(const std::string& what) {
+    bool Fail(const std::string& what)
+    {
         error_ = what;
         return false;
     }
 
-    bool Int(const std::string& word, long long low, long long high, const std::string& what, long long* v) {
+    bool Int(const std::string& word, long long low, long long high, const std::string& what, long long* v)
+    {
         if (ParseInt(word, low, high, v)) return true;
         return Fail(what + " must be a number from " + std::to_string(low) + " to " + std::to_string(high) +
                     ", not \"" + word + "\"");
     }
 
-    bool Count(const std::vector<std::string>& w, size_t n) {
+    bool Count(const std::vector<std::string>& w, size_t n)
+    {
         if (w.size() == n) return true;
         return Fail("\"" + w[0] + "\" takes " + std::to_string(n - 1) + " value(s)");
     }
 
-    bool YesNo(const std::vector<std::string>& w, const char* yes, const char* no, bool* value) {
+    bool YesNo(const std::vector<std::string>& w, const char* yes, const char* no, bool* value)
+    {
         if (!Count(w, 2)) return false;
-        if (w[1] == yes) { *value = true; return true; }
-        if (w[1] == no) { *value = false; return true; }
+        if (w[1] == yes) {
+            *value = true;
+            return true;
+        }
+        if (w[1] == no) {
+            *value = false;
+            return true;
+        }
         return Fail("\"" + w[0] + "\" is " + yes + " or " + no + ", not \"" + w[1] + "\"");
     }
 
-    bool Statement(const std::vector<std::string>& w) {
+    bool Statement(const std::vector<std::string>& w)
+    {
         const std::string& key = w[0];
         long long v = 0;
         if (key == "family") {
             if (!Count(w, 2)) return false;
             if (w[1] == "7700x") scenario_.family = Family::Model7700x;
-            else if (w[1] == "orbital") scenario_.family = Family::Orbital;
-            else if (w[1] == "twain") scenario_.family = Family::Twain;
-            else if (w[1] == "none") scenario_.family = Family::None;
-            else return Fail("unknown family \"" + w[1] + "\" (7700x, orbital, twain or none)");
+            else if (w[1] == "orbital")
+                scenario_.family = Family::Orbital;
+            else if (w[1] == "twain")
+                scenario_.family = Family::Twain;
+            else if (w[1] == "none")
+                scenario_.family = Family::None;
+            else
+                return Fail("unknown family \"" + w[1] + "\" (7700x, orbital, twain or none)");
             return true;
         }
         if (key == "twain-subfamily") {
@@ -127,7 +191,10 @@ private:
         }
         if (key == "hopper") {
             if (!Count(w, 2)) return false;
-            if (w[1] == "endless") { scenario_.hopperCount = -1; return true; }
+            if (w[1] == "endless") {
+                scenario_.hopperCount = -1;
+                return true;
+            }
             if (!Int(w[1], 0, 1000000, "the hopper's count", &v)) return false;
             scenario_.hopperCount = (long)v;
             return true;
@@ -151,7 +218,8 @@ private:
     }
 
     // Sheet-level knobs that every kind takes.
-    bool CommonKnob(const std::string& name, const std::string& value, SheetSpec* sheet, bool* taken) {
+    bool CommonKnob(const std::string& name, const std::string& value, SheetSpec* sheet, bool* taken)
+    {
         long long v = 0;
         *taken = true;
         if (name == "thickness") {
@@ -172,7 +240,8 @@ private:
         return true;
     }
 
-    bool Sheet(const std::vector<std::string>& w) {
+    bool Sheet(const std::vector<std::string>& w)
+    {
         if (w.size() < 2) return Fail("\"sheet\" needs a kind: golden, calibration or image");
         SheetSpec sheet;
         size_t first = 2;
@@ -223,7 +292,8 @@ private:
         return true;
     }
 
-    bool BedBit(const std::string& word, std::pair<int, int>* bit) {
+    bool BedBit(const std::string& word, std::pair<int, int>* bit)
+    {
         size_t dot = word.find('.');
         long long byteIndex = 0, bitIndex = 0;
         if (dot == std::string::npos || !ParseInt(word.substr(0, dot), 0, 19, &byteIndex) ||
@@ -234,7 +304,8 @@ private:
     }
 
     // fault OPERATION (call N | from N) ACTION...
-    bool Fault(const std::vector<std::string>& w) {
+    bool Fault(const std::vector<std::string>& w)
+    {
         if (w.size() < 5) return Fail("\"fault\" needs an operation, \"call N\" or \"from N\", and an action");
         FaultRule rule;
         rule.line = lineNumber_;
@@ -289,17 +360,20 @@ private:
 
 }  // namespace
 
-Scenario DefaultScenario() {
+Scenario DefaultScenario()
+{
     Scenario s;
     s.sheets.push_back(SheetSpec());
     return s;
 }
 
-ParseResult ParseScenario(const std::string& text, const std::string& fileName) {
+ParseResult ParseScenario(const std::string& text, const std::string& fileName)
+{
     return Parser(fileName).Run(text);
 }
 
-ParseResult LoadScenarioFile(const std::string& fileName) {
+ParseResult LoadScenarioFile(const std::string& fileName)
+{
     std::ifstream in(fileName, std::ios::binary);
     if (!in) {
         ParseResult r;
@@ -311,13 +385,15 @@ ParseResult LoadScenarioFile(const std::string& fileName) {
     return ParseScenario(text.str(), fileName);
 }
 
-bool IsKnownOperation(const std::string& name) {
+bool IsKnownOperation(const std::string& name)
+{
     for (const char* op : kOperations)
         if (name == op) return true;
     return false;
 }
 
-bool IsStatusWordOperation(const std::string& name) {
+bool IsStatusWordOperation(const std::string& name)
+{
     for (const char* op : kStatusWordOperations)
         if (name == op) return true;
     return false;

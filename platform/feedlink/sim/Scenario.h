@@ -18,15 +18,15 @@ struct SheetSpec {
     enum class Kind { Golden, Calibration, ImageFile };
     Kind kind = Kind::Golden;
     std::vector<std::pair<std::string, int>> knobs;  // renderer knobs of a golden sheet, in file order
-    int marks = 11;        // calibration: timing marks per side
-    int shortMark = 0;     // calibration: 1-based mark drawn too short for the filter, 0 none
-    int markSkew = 0;      // calibration: columns the last mark lies further inside the sheet than the others
-    std::string path;      // image file, as resolved against the scenario's folder
+    int marks = 11;                                  // calibration: timing marks per side
+    int shortMark = 0;                               // calibration: 1-based mark drawn too short for the filter, 0 none
+    int markSkew = 0;  // calibration: columns the last mark lies further inside the sheet than the others
+    std::string path;  // image file, as resolved against the scenario's folder
     int thicknessMils = 4;
-    int drift = 0;         // LED drift the sheet shows; above the drift limit fails TestForLedDrift
-    bool jam = false;      // the read of this sheet ends abnormally
-    int repeat = 1;        // consecutive places in the hopper
-    int id = 0;            // index in the scenario's sheet list (cache key)
+    int drift = 0;     // LED drift the sheet shows; above the drift limit fails TestForLedDrift
+    bool jam = false;  // the read of this sheet ends abnormally
+    int repeat = 1;    // consecutive places in the hopper
+    int id = 0;        // index in the scenario's sheet list (cache key)
 };
 
 // One injected fault: on the n-th call of an operation (or from the n-th on) replace its result and/or change
@@ -47,15 +47,15 @@ struct FaultRule {
 struct Scenario {
     Family family = Family::Model7700x;
     int twainSubfamily = 3;
-    long hopperCount = -1;          // -1 endless
+    long hopperCount = -1;  // -1 endless
     bool startsReady = true;
     bool driftReferencePresent = true;
-    bool imageEnabled = true;       // Orbital cartridge answers -9 until the image is enabled
+    bool imageEnabled = true;  // Orbital cartridge answers -9 until the image is enabled
     int omrColumns = 48;
     int omrRows = 60;
     std::vector<SheetSpec> sheets;  // never empty after parsing: one golden sheet by default
     std::vector<FaultRule> faults;
-    std::string source;             // file the scenario came from ("" for the built-in default)
+    std::string source;  // file the scenario came from ("" for the built-in default)
 };
 
 // The built-in scenario: a ready 7700x with an endless hopper of golden sheets.

@@ -15,7 +15,8 @@ struct TrackAnchor {
     int firstRow, eleventhRow, column;
 };
 
-TrackAnchor AnchorOf(Family family, int geometry, int head) {
+TrackAnchor AnchorOf(Family family, int geometry, int head)
+{
     if (family == Family::Orbital) return head == 0 ? TrackAnchor{645, 1865, 75} : TrackAnchor{530, 1760, 4020};
     if (family == Family::Twain) return head == 0 ? TrackAnchor{460, 1700, 90} : TrackAnchor{560, 1800, 4010};
     if (geometry == 1) return head == 0 ? TrackAnchor{260, 1000, 92} : TrackAnchor{377, 1117, 4003};
@@ -24,7 +25,8 @@ TrackAnchor AnchorOf(Family family, int geometry, int head) {
 
 const size_t kCachedPictures = 16;
 
-void FillRect(std::vector<uint8_t>* image, int rows, int column, int row, int width, int height, uint8_t grey) {
+void FillRect(std::vector<uint8_t>* image, int rows, int column, int row, int width, int height, uint8_t grey)
+{
     int c0 = std::max(column, 0), c1 = std::min(column + width, (int)kImageColumns);
     int r0 = std::max(row, 0), r1 = std::min(row + height, rows);
     for (int r = r0; r < r1; ++r)
@@ -33,7 +35,8 @@ void FillRect(std::vector<uint8_t>* image, int rows, int column, int row, int wi
 
 }  // namespace
 
-TimingTrack CalibrationTrack(Family family, int geometry, int head, int marks) {
+TimingTrack CalibrationTrack(Family family, int geometry, int head, int marks)
+{
     TrackAnchor a = AnchorOf(family, geometry, head);
     TimingTrack t{a.firstRow, (a.eleventhRow - a.firstRow) / 10, a.column};
     // Many marks are drawn closer together so that they all lie on the sheet.
@@ -45,8 +48,9 @@ TimingTrack CalibrationTrack(Family family, int geometry, int head, int marks) {
     return t;
 }
 
-void RenderCalibration(const SheetSpec& sheet, const RenderSetup& setup, Family family,
-                       std::vector<uint8_t>* image, int rows) {
+void RenderCalibration(const SheetSpec& sheet, const RenderSetup& setup, Family family, std::vector<uint8_t>* image,
+                       int rows)
+{
     image->assign((size_t)rows * kImageColumns, kBackgroundGrey);
     // Paper on both sides, the back's guide edge at the high end; a head that is off leaves its side dark.
     FillRect(image, rows, 8, 16, 2036, rows - 56, kPaperGrey);
@@ -65,12 +69,14 @@ void RenderCalibration(const SheetSpec& sheet, const RenderSetup& setup, Family 
     }
 }
 
-bool CheckImageFile(const std::string& path, std::string* why) {
+bool CheckImageFile(const std::string& path, std::string* why)
+{
     GreyImage image;
     return ReadPgmFile(path, &image, why);
 }
 
-const std::vector<uint8_t>& SheetImages::Get(const SheetSpec& sheet, const RenderSetup& setup, Family family) {
+const std::vector<uint8_t>& SheetImages::Get(const SheetSpec& sheet, const RenderSetup& setup, Family family)
+{
     auto key = std::make_tuple(sheet.id, setup);
     auto found = cache_.find(key);
     if (found != cache_.end()) return found->second;
@@ -79,12 +85,8 @@ const std::vector<uint8_t>& SheetImages::Get(const SheetSpec& sheet, const Rende
     int rows = GeometryRows(setup.geometry);
     std::vector<uint8_t>& image = cache_[key];
     switch (sheet.kind) {
-    case SheetSpec::Kind::Golden:
-        RenderGolden(sheet, setup, &image, rows);
-        break;
-    case SheetSpec::Kind::Calibration:
-        RenderCalibration(sheet, setup, family, &image, rows);
-        break;
+    case SheetSpec::Kind::Golden: RenderGolden(sheet, setup, &image, rows); break;
+    case SheetSpec::Kind::Calibration: RenderCalibration(sheet, setup, family, &image, rows); break;
     case SheetSpec::Kind::ImageFile: {
         // The file's picture at row 0, column 0; what does not fit is cut, the rest stays dark.
         image.assign((size_t)rows * kImageColumns, kBackgroundGrey);

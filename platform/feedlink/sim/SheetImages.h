@@ -16,8 +16,8 @@ namespace feedsim {
 
 enum {
     kImageColumns = 4096,
-    kTwainSubfamilies = 6,   // the link knows subfamilies 1 to 6
-    kMaxTimingMarks = 101,   // the program's position table holds 101 marks
+    kTwainSubfamilies = 6,  // the link knows subfamilies 1 to 6
+    kMaxTimingMarks = 101,  // the program's position table holds 101 marks
     kPaperGrey = 230,
     kMarkGrey = 20,
     kBackgroundGrey = 20,
@@ -29,7 +29,8 @@ struct RenderSetup {
     int geometry = 2;
     int spectrum = 32;
     int headMode = 0;
-    bool operator<(const RenderSetup& o) const {
+    bool operator<(const RenderSetup& o) const
+    {
         return std::tie(geometry, spectrum, headMode) < std::tie(o.geometry, o.spectrum, o.headMode);
     }
 };
@@ -56,8 +57,8 @@ TimingTrack CalibrationTrack(Family family, int geometry, int head, int marks);
 // Draws a golden sheet with its knobs into a 4096-column image of rows rows (renderer adapter).
 void RenderGolden(const SheetSpec& sheet, const RenderSetup& setup, std::vector<uint8_t>* image, int rows);
 // Draws a calibration sheet.
-void RenderCalibration(const SheetSpec& sheet, const RenderSetup& setup, Family family,
-                       std::vector<uint8_t>* image, int rows);
+void RenderCalibration(const SheetSpec& sheet, const RenderSetup& setup, Family family, std::vector<uint8_t>* image,
+                       int rows);
 
 class SheetImages {
 public:

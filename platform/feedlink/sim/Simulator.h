@@ -110,7 +110,7 @@ private:
     struct BedSheet {
         SheetSpec spec;
         int buffer = 0;
-        bool read = false;      // reached its end of page
+        bool read = false;  // reached its end of page
         bool advanced = false;
         bool jammed = false;
     };
@@ -137,10 +137,10 @@ private:
     std::vector<uint8_t> aux_;
 
     bool linkOpen_ = false;
-    int geometry_ = 0;            // 0 no mode yet, 1 OMR, 2 Image, 3 serial Orbital
+    int geometry_ = 0;  // 0 no mode yet, 1 OMR, 2 Image, 3 serial Orbital
     uint32_t appliedFeatures_ = 0;
     bool serialSelectApplied_ = false;
-    bool serialSelected_ = false; // SelectScanner(5) answered
+    bool serialSelected_ = false;  // SelectScanner(5) answered
     bool commSet_ = false;
     bool rovexImage_ = false;
     int spectrum_ = 32;
@@ -149,8 +149,8 @@ private:
     int thickLowMils_ = 0, thickHighMils_ = 255;
     int driftLimit_ = 0;
 
-    long hopperLeft_ = -1;        // -1 endless
-    size_t nextSheet_ = 0;        // index into the scenario's list
+    long hopperLeft_ = -1;  // -1 endless
+    size_t nextSheet_ = 0;  // index into the scenario's list
     int repeatDone_ = 0;
     std::deque<BedSheet> bed_;
     Read read_[2] = {Read::None, Read::None};

@@ -11,14 +11,18 @@ namespace feedsim {
 
 namespace {
 
-int Word(int status, int code) { return FlxMakeStatusWord(status, code); }
+int Word(int status, int code)
+{
+    return FlxMakeStatusWord(status, code);
+}
 const int kDone = FLX_STATUS_DONE;
 const int kFailed = FLX_STATUS_CHECK_FAILED;
 const size_t kBedCapacity = 2;  // one sheet being read and one waiting to be stacked
 
 }  // namespace
 
-void Simulator::ResetTransport() {
+void Simulator::ResetTransport()
+{
     bed_.clear();
     read_[0] = read_[1] = Read::None;
     bufferRows_[0] = bufferRows_[1] = 0;
@@ -26,10 +30,14 @@ void Simulator::ResetTransport() {
     lastThicknessMils_ = 0;
 }
 
-bool Simulator::HopperEmpty() const { return hopperLeft_ == 0; }
+bool Simulator::HopperEmpty() const
+{
+    return hopperLeft_ == 0;
+}
 
 // Sheets come from the scenario's list in order, each as often as its repeat says, and the list starts over.
-SheetSpec Simulator::NextSheet() {
+SheetSpec Simulator::NextSheet()
+{
     const std::vector<SheetSpec>& list = scenario_.sheets;
     if (nextSheet_ >= list.size()) nextSheet_ = 0, repeatDone_ = 0;
     SheetSpec sheet = list[nextSheet_];
@@ -37,12 +45,14 @@ SheetSpec Simulator::NextSheet() {
     return sheet;
 }
 
-int Simulator::ImageRows(int buffer) const {
+int Simulator::ImageRows(int buffer) const
+{
     if (geometry_ == 3 && bufferRows_[buffer] > 0) return bufferRows_[buffer];
     return GeometryRows(geometry_ == 0 ? 2 : geometry_);
 }
 
-int Simulator::PickInto(int buffer) {
+int Simulator::PickInto(int buffer)
+{
     if (!ready_ || HopperEmpty() || bed_.size() >= kBedCapacity) return 14;
     SheetSpec sheet = NextSheet();
     if (hopperLeft_ > 0) --hopperLeft_;
@@ -65,13 +75,15 @@ int Simulator::PickInto(int buffer) {
     return 0;
 }
 
-Simulator::BedSheet* Simulator::SheetReading(int buffer) {
+Simulator::BedSheet* Simulator::SheetReading(int buffer)
+{
     for (BedSheet& b : bed_)
         if (b.buffer == buffer && !b.read) return &b;
     return nullptr;
 }
 
-int Simulator::Digitize(int buffer) {
+int Simulator::Digitize(int buffer)
+{
     if (!Present() || !linkOpen_ || geometry_ == 0) return Word(kFailed, 1);
     if (!ValidBuffer(buffer)) return Word(kFailed, 2);
     if (read_[buffer] == Read::Reading) return Word(kFailed, 3);
@@ -80,7 +92,8 @@ int Simulator::Digitize(int buffer) {
     return code == 0 ? Word(kDone, 0) : Word(kFailed, code);
 }
 
-void Simulator::FlxPick(int, int) {
+void Simulator::FlxPick(int, int)
+{
     if (scenario_.family != Family::Orbital || !linkOpen_) return;
     // The buffer select the program wrote: 1 image buffer 1, 0 image buffer 2.
     int select = info_.nOrbitalBuffer;
@@ -90,7 +103,8 @@ void Simulator::FlxPick(int, int) {
     PickInto(buffer);
 }
 
-int Simulator::WaitDigitizeEOP(int buffer) {
+int Simulator::WaitDigitizeEOP(int buffer)
+{
     if (!Present() || !linkOpen_) return Word(kFailed, 1);
     if (!ValidBuffer(buffer)) return Word(kFailed, 2);
     BedSheet* sheet = SheetReading(buffer);
@@ -109,7 +123,8 @@ int Simulator::WaitDigitizeEOP(int buffer) {
     return Word(kDone, 0);
 }
 
-int Simulator::CheckDigitization(int buffer) {
+int Simulator::CheckDigitization(int buffer)
+{
     if (!Present() || !linkOpen_) return Word(kFailed, 1);
     if (!ValidBuffer(buffer)) return Word(kFailed, 2);
     return read_[buffer] == Read::Done ? Word(kDone, 0) : Word(kFailed, 13);
@@ -118,7 +133,8 @@ int Simulator::CheckDigitization(int buffer) {
 // The head checks look at the head's side of the image just read: the light check wants paper brighter than
 // 120 on average, the dark check a background below the sheet no brighter than 100. A head that is switched off
 // (tune parameter 30 = 2 for the bottom head) does not answer.
-int Simulator::HeadCheck(int buffer, int head, bool light) {
+int Simulator::HeadCheck(int buffer, int head, bool light)
+{
     if (!Present() || !linkOpen_) return Word(kFailed, 1);
     if (!ValidBuffer(buffer) || (head != 0 && head != 1)) return Word(kFailed, 2);
     if (head == 1 && tune_[FLX_TUNE_HEAD_CONTROL] == 2) return Word(kFailed, 3);
@@ -132,12 +148,22 @@ int Simulator::HeadCheck(int buffer, int head, bool light) {
     return background >= 0 && background <= 100 ? Word(kDone, 0) : Word(kFailed, 5);
 }
 
-int Simulator::PerformLightCheck(int buffer, int head) { return HeadCheck(buffer, head, true); }
-int Simulator::PerformDarkCheck(int buffer, int head) { return HeadCheck(buffer, head, false); }
+int Simulator::PerformLightCheck(int buffer, int head)
+{
+    return HeadCheck(buffer, head, true);
+}
+int Simulator::PerformDarkCheck(int buffer, int head)
+{
+    return HeadCheck(buffer, head, false);
+}
 
-void Simulator::GetDriftLimits() { driftLimit_ = 10; }
+void Simulator::GetDriftLimits()
+{
+    driftLimit_ = 10;
+}
 
-int Simulator::TestForLedDrift(int buffer, recDriftDetails* details, int count) {
+int Simulator::TestForLedDrift(int buffer, recDriftDetails* details, int count)
+{
     if (!scenario_.driftReferencePresent) return 0x40000;
     if (!Present() || !ValidBuffer(buffer) || read_[buffer] != Read::Done) return 0x10000;
     // Four LEDs per head; the sheet's drift shows on every one of them.
@@ -153,7 +179,8 @@ int Simulator::TestForLedDrift(int buffer, recDriftDetails* details, int count) 
     return 0x20000 | driftFailed_;
 }
 
-void Simulator::GetDQMAggregates(int* a, int* b, int* c, int* d) {
+void Simulator::GetDQMAggregates(int* a, int* b, int* c, int* d)
+{
     if (a) *a = driftTested_;
     if (b) *b = driftFailed_;
     if (c) *c = driftLargest_;
@@ -161,7 +188,8 @@ void Simulator::GetDQMAggregates(int* a, int* b, int* c, int* d) {
 }
 
 // Failures carry status 0: the program reads a non-zero high half as margins delivered.
-int Simulator::GetPageMargins(int buffer, int head, int* trailing, int* leading, int* guide, int* outboard) {
+int Simulator::GetPageMargins(int buffer, int head, int* trailing, int* leading, int* guide, int* outboard)
+{
     if (!Present() || !linkOpen_) return Word(0, 1);
     if (!ValidBuffer(buffer)) return Word(0, 2);
     if (head != 0 && head != 1) return Word(0, 3);
@@ -177,30 +205,34 @@ int Simulator::GetPageMargins(int buffer, int head, int* trailing, int* leading,
 }
 
 // Failures carry status 0, as the program reads a non-zero high half as marks acquired.
-int Simulator::AcquireTM(int buffer, int head) {
+int Simulator::AcquireTM(int buffer, int head)
+{
     if (!Present() || !linkOpen_) return Word(0, 1);
     if (!ValidBuffer(buffer)) return Word(0, 2);
     if (head != 0 && head != 1) return Word(0, 3);
-    FindTimingMarks(buffers_[buffer].data(), ImageRows(buffer), head, tune_[FLX_TUNE_TM_THRESHOLD],
-                    kMaxTimingMarks, &marks_[head]);
+    FindTimingMarks(buffers_[buffer].data(), ImageRows(buffer), head, tune_[FLX_TUNE_TM_THRESHOLD], kMaxTimingMarks,
+                    &marks_[head]);
     marksAcquired_[head] = !marks_[head].empty();
     if (marks_[head].empty()) return Word(0, 5);
     return Word(kDone, (int)marks_[head].size());
 }
 
-int Simulator::GetTMPositions(int, int head, FLXTMPOS* positions) {
+int Simulator::GetTMPositions(int, int head, FLXTMPOS* positions)
+{
     if (positions == nullptr || (head != 0 && head != 1) || !marksAcquired_[head]) return 0;
     std::copy(marks_[head].begin(), marks_[head].end(), positions);
     return 1;
 }
 
 // Entry i + 1 is the dark threshold of mark i (entry 0 the track's own).
-void Simulator::GetTMThresholds(int, int head, int* thresholds) {
+void Simulator::GetTMThresholds(int, int head, int* thresholds)
+{
     if (thresholds == nullptr || (head != 0 && head != 1)) return;
     for (size_t i = 0; i <= marks_[head].size(); ++i) thresholds[i] = tune_[FLX_TUNE_TM_THRESHOLD];
 }
 
-int Simulator::Advance(int stacker) {
+int Simulator::Advance(int stacker)
+{
     if (!Present()) return 1;
     if (stacker != 0 && stacker != 1) return 2;
     if (!ready_) return 3;
@@ -213,7 +245,8 @@ int Simulator::Advance(int stacker) {
     return 0;  // an empty bed has nothing to advance
 }
 
-int Simulator::StackSheet(int stacker) {
+int Simulator::StackSheet(int stacker)
+{
     if (!Present()) return 1;
     if (stacker != 0 && stacker != 1) return 2;
     if (!ready_) return 3;
@@ -227,34 +260,39 @@ int Simulator::StackSheet(int stacker) {
     return 0;
 }
 
-void Simulator::Clear(int) {
+void Simulator::Clear(int)
+{
     ResetTransport();
     memset(latchSet_, 0, sizeof latchSet_);
     memset(latchClear_, 0, sizeof latchClear_);
 }
 
-int Simulator::Flush(int) {
+int Simulator::Flush(int)
+{
     if (!Present()) return 1;
     stacked_[1] += (int)bed_.size();
     Clear(0);
     return 0;
 }
 
-int Simulator::FlxFlush(int, int) {
+int Simulator::FlxFlush(int, int)
+{
     if (scenario_.family != Family::Twain) return 0;
     int left = (int)bed_.size();
     Flush(0);
     return left;
 }
 
-void Simulator::MakeScannerReady() {
+void Simulator::MakeScannerReady()
+{
     if (!Present()) return;
     ready_ = true;
     memset(latchSet_, 0, sizeof latchSet_);
     memset(latchClear_, 0, sizeof latchClear_);
 }
 
-BedState Simulator::CurrentBedState() const {
+BedState Simulator::CurrentBedState() const
+{
     BedState s;
     s.ready = ready_;
     s.hopperEmpty = HopperEmpty();
@@ -270,7 +308,8 @@ BedState Simulator::CurrentBedState() const {
     return s;
 }
 
-int Simulator::GetScannerBedStatus(FLXBEDSTATUS* status) {
+int Simulator::GetScannerBedStatus(FLXBEDSTATUS* status)
+{
     if (status == nullptr || !Present()) return 0;
     EncodeBedStatus(scenario_.family, CurrentBedState(), status->abStatus);
     for (int i = 0; i < 20; ++i)

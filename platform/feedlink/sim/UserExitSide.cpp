@@ -9,29 +9,38 @@ namespace feedsim {
 
 namespace {
 
-const int kSideBit = 0x80;          // row argument flag: the cell is on side 1
-const int kCellPitchMils = 250;     // OMR cells are a quarter inch apart both ways
-const int kGridOriginMils = 500;    // first cell's top-left corner from the side's origin
+const int kSideBit = 0x80;        // row argument flag: the cell is on side 1
+const int kCellPitchMils = 250;   // OMR cells are a quarter inch apart both ways
+const int kGridOriginMils = 500;  // first cell's top-left corner from the side's origin
 
 // Dots per inch of the digitized image: OMR mode reads half as many rows per inch.
-int XResolution() { return 200; }
-int YResolution(int geometry) { return geometry == 1 ? 100 : 200; }
+int XResolution()
+{
+    return 200;
+}
+int YResolution(int geometry)
+{
+    return geometry == 1 ? 100 : 200;
+}
 
 }  // namespace
 
-int Simulator::FlxGetOMRLength(int side) {
+int Simulator::FlxGetOMRLength(int side)
+{
     if (side != 0 && side != 1) return 0;
     return scenario_.omrColumns;
 }
 
 // A cell byte is the mark's darkness: 0 means the cell was not read; 1-15 are levels as they stand, larger
 // bytes are scaled down to the same 16 levels.
-int Simulator::FlxImgVal(unsigned char cell, int) {
+int Simulator::FlxImgVal(unsigned char cell, int)
+{
     if (cell == 0) return 205;
     return cell < 16 ? cell : cell >> 4;
 }
 
-int Simulator::FlxBuildBubbles(FLXDATA* data, int column, int row, int lastColumn, int lastRow, int) {
+int Simulator::FlxBuildBubbles(FLXDATA* data, int column, int row, int lastColumn, int lastRow, int)
+{
     if (data != &data_) return 1;
     int side = (row & kSideBit) ? 1 : 0;
     row &= ~kSideBit;
@@ -67,7 +76,8 @@ int Simulator::FlxBuildBubbles(FLXDATA* data, int column, int row, int lastColum
 // World position of a block of cells: x and y of its top-left corner in thousandths of an inch from the side's
 // origin; width and height in image pixels at the given bits per pixel (rounded up to whole bytes).
 int Simulator::FlxOmrToWorld(FLXDATA* data, int column, int row, int lastColumn, int lastRow, int* x, int* y,
-                             int* width, int* height, int bitsPerPixel, int) {
+                             int* width, int* height, int bitsPerPixel, int)
+{
     if (data != &data_) return 1;
     row &= ~kSideBit;
     lastRow &= ~kSideBit;
@@ -85,7 +95,8 @@ int Simulator::FlxOmrToWorld(FLXDATA* data, int column, int row, int lastColumn,
     return 0;
 }
 
-int Simulator::FlxGetImageMetrics(FLXDATA* data, int which, FLXIMAGEMETRICS* metrics) {
+int Simulator::FlxGetImageMetrics(FLXDATA* data, int which, FLXIMAGEMETRICS* metrics)
+{
     if (data != &data_ || metrics == nullptr || (which != 1 && which != 2)) return 1;
     int geometry = geometry_ == 0 ? 2 : geometry_;
     int side = which - 1;
@@ -102,8 +113,8 @@ int Simulator::FlxGetImageMetrics(FLXDATA* data, int which, FLXIMAGEMETRICS* met
 }
 
 // Records the request; refuses a clip that leaves the image or names no side.
-int Simulator::FlxClipRegion(FLXDATA* data, int x, int y, int width, int height, int side, int imageType, int a,
-                             int b) {
+int Simulator::FlxClipRegion(FLXDATA* data, int x, int y, int width, int height, int side, int imageType, int a, int b)
+{
     lastClip_ = ClipCall{1, x, y, width, height, side, imageType, a, b};
     if (data != &data_) return 1;
     if (side != 1 && side != 2) return 2;
@@ -112,9 +123,9 @@ int Simulator::FlxClipRegion(FLXDATA* data, int x, int y, int width, int height,
     return 0;
 }
 
-int Simulator::GetPositionAndSizeValues(int side, int x, int y, uint16_t* p4, uint16_t* p5, uint16_t* p6,
-                                        uint16_t* p7, uint32_t* p8, uint32_t* p9, uint32_t* p10, uint16_t* p11,
-                                        uint16_t* p12) {
+int Simulator::GetPositionAndSizeValues(int side, int x, int y, uint16_t* p4, uint16_t* p5, uint16_t* p6, uint16_t* p7,
+                                        uint32_t* p8, uint32_t* p9, uint32_t* p10, uint16_t* p11, uint16_t* p12)
+{
     if (side != 0 && side != 1) return 1;
     int geometry = geometry_ == 0 ? 2 : geometry_;
     int rows = ImageRows(0);
@@ -131,7 +142,8 @@ int Simulator::GetPositionAndSizeValues(int side, int x, int y, uint16_t* p4, ui
 }
 
 // Skew and guide position of the side in image buffer 1, as the page margins measure them.
-int Simulator::GetAdaptiveSkewAndXValues(int side, uint16_t* p2, uint16_t* p3, uint16_t* p4, uint16_t* p5) {
+int Simulator::GetAdaptiveSkewAndXValues(int side, uint16_t* p2, uint16_t* p3, uint16_t* p4, uint16_t* p5)
+{
     if (side != 0 && side != 1) return 1;
     Margins m{0, 0, 0, 0};
     bool found = MeasureMargins(buffers_[0].data(), ImageRows(0), geometry_ == 0 ? 2 : geometry_, side, &m);

@@ -12,7 +12,8 @@ protected:
     void TearDown() override { UseDefaultScenario(); }
 };
 
-TEST_F(Detection, WithoutScenarioA7700xAnswersAndSelectsBothModes) {
+TEST_F(Detection, WithoutScenarioA7700xAnswersAndSelectsBothModes)
+{
     UseDefaultScenario();
     EXPECT_NE(-3, FlxDetect7700x());
     FLXDATA* data = nullptr;
@@ -32,7 +33,8 @@ TEST_F(Detection, WithoutScenarioA7700xAnswersAndSelectsBothModes) {
     EXPECT_EQ(1, FlxModeSet(0, 7, 28, 0, 0));  // no such mode
 }
 
-TEST_F(Detection, ModeSetWithoutOpenLinkFailsButTheBuffersAreStillThere) {
+TEST_F(Detection, ModeSetWithoutOpenLinkFailsButTheBuffersAreStillThere)
+{
     UseDefaultScenario();
     FLXDATA* data = nullptr;
     FlxGetFLXDATA(&data, 0);
@@ -43,7 +45,8 @@ TEST_F(Detection, ModeSetWithoutOpenLinkFailsButTheBuffersAreStillThere) {
     EXPECT_EQ(-1, GetScannerMetrics(3));
 }
 
-TEST_F(Detection, OrbitalAnswersTheSerialProbeOnlyAfterTheSerialSetup) {
+TEST_F(Detection, OrbitalAnswersTheSerialProbeOnlyAfterTheSerialSetup)
+{
     ASSERT_TRUE(UseScenario("family orbital\n"));
     EXPECT_EQ(-3, FlxDetect7700x());
     EXPECT_EQ(0, DetectOrbital());
@@ -69,7 +72,8 @@ TEST_F(Detection, OrbitalAnswersTheSerialProbeOnlyAfterTheSerialSetup) {
     EXPECT_EQ(0, FlxCommSet(0, 2048, 7, 2, 79, 38400, 0));
 }
 
-TEST_F(Detection, OrbitalCartridgeWithoutImageAnswersMinus9UntilTheImageIsEnabled) {
+TEST_F(Detection, OrbitalCartridgeWithoutImageAnswersMinus9UntilTheImageIsEnabled)
+{
     ASSERT_TRUE(UseScenario("family orbital\nimage-enabled no\n"));
     FLXDATA* data = nullptr;
     EXPECT_EQ(-9, SelectOrbital(&data));
@@ -79,7 +83,8 @@ TEST_F(Detection, OrbitalCartridgeWithoutImageAnswersMinus9UntilTheImageIsEnable
     EXPECT_EQ(-9, SelectOrbital(&data));
 }
 
-TEST_F(Detection, TwainIsFoundByItsSubfamilyAndHandsOutBothBuffers) {
+TEST_F(Detection, TwainIsFoundByItsSubfamilyAndHandsOutBothBuffers)
+{
     ASSERT_TRUE(UseScenario("family twain\ntwain-subfamily 4\n"));
     EXPECT_EQ(-3, FlxDetect7700x());
     int serial = DetectOrbital();
@@ -105,7 +110,8 @@ TEST_F(Detection, TwainIsFoundByItsSubfamilyAndHandsOutBothBuffers) {
     EXPECT_EQ(10, SelectTwainBuffers(&b1, &b2));
 }
 
-TEST_F(Detection, NoScannerFailsAllThreeProbes) {
+TEST_F(Detection, NoScannerFailsAllThreeProbes)
+{
     ASSERT_TRUE(UseScenario("family none\n"));
     EXPECT_EQ(-3, FlxDetect7700x());
     EXPECT_NE(0, DetectOrbital());
@@ -115,13 +121,15 @@ TEST_F(Detection, NoScannerFailsAllThreeProbes) {
     EXPECT_FALSE(ReadBed(&status));
 }
 
-TEST_F(Detection, DriversInUseIsTheSerialProbesOwnAnswer) {
+TEST_F(Detection, DriversInUseIsTheSerialProbesOwnAnswer)
+{
     ASSERT_TRUE(UseScenario("family none\nfault FlxCommSet call 1 result -3\n"));
     EXPECT_EQ(-3, DetectOrbital());
     EXPECT_NE(0, DetectOrbital());
 }
 
-TEST_F(Detection, MalformedScenarioIsRefusedWithFileLineAndWhatAndNoScannerAnswers) {
+TEST_F(Detection, MalformedScenarioIsRefusedWithFileLineAndWhatAndNoScannerAnswers)
+{
     EXPECT_FALSE(UseScenario("family orbital\nhopper many\n", "malformed.scn"));
     std::string error = LastScenarioError();
     std::string path = TempFile("malformed.scn");
@@ -137,14 +145,16 @@ TEST_F(Detection, MalformedScenarioIsRefusedWithFileLineAndWhatAndNoScannerAnswe
     EXPECT_NE(-3, FlxDetect7700x());
 }
 
-TEST_F(Detection, MissingScenarioFileIsRefused) {
+TEST_F(Detection, MissingScenarioFileIsRefused)
+{
     SetEnvironmentVariableA(FEEDLINK_SCENARIO_VARIABLE, TempFile("does-not-exist.scn").c_str());
     EXPECT_EQ(0, FeedlinkSimReload());
     EXPECT_NE(std::string::npos, LastScenarioError().find("does-not-exist.scn: the file cannot be read"));
     EXPECT_EQ(-3, FlxDetect7700x());
 }
 
-TEST_F(Detection, TheDataBlockIsAlwaysThereAndFeatureUpdatesAreHarmless) {
+TEST_F(Detection, TheDataBlockIsAlwaysThereAndFeatureUpdatesAreHarmless)
+{
     ASSERT_TRUE(UseScenario("family none\n"));
     FLXDATA* data = nullptr;
     FlxGetFLXDATA(&data, 0);

@@ -5,13 +5,15 @@
 
 class Faults : public ::testing::Test {
 protected:
-    void Start(const std::string& scenario) {
+    void Start(const std::string& scenario)
+    {
         ASSERT_TRUE(UseScenario("family 7700x\n" + scenario)) << LastScenarioError();
         ASSERT_EQ(0, Select7700x(2, &data_));
     }
     void TearDown() override { UseDefaultScenario(); }
     // Picks, reads and stacks one sheet into the buffer; the Digitize word.
-    int OneSheet(int buffer) {
+    int OneSheet(int buffer)
+    {
         int word = Digitize(buffer);
         if (FlxStatusOf(word) == 1) {
             WaitDigitizeEOP(buffer);
@@ -22,7 +24,8 @@ protected:
     FLXDATA* data_ = nullptr;
 };
 
-TEST_F(Faults, Code4OnTheThirdDigitizeOnly) {
+TEST_F(Faults, Code4OnTheThirdDigitizeOnly)
+{
     Start("fault Digitize call 3 code 4\n");
     EXPECT_EQ(0x10000, OneSheet(0));
     EXPECT_EQ(0x10000, OneSheet(1));
@@ -33,7 +36,8 @@ TEST_F(Faults, Code4OnTheThirdDigitizeOnly) {
     EXPECT_EQ(3, FeedlinkSimSheetsStacked(0));
 }
 
-TEST_F(Faults, FromThenOn) {
+TEST_F(Faults, FromThenOn)
+{
     Start("fault CheckDigitization from 2 status 2 code 10\n");
     ASSERT_EQ(0x10000, Digitize(0));
     ASSERT_EQ(0x10000, WaitDigitizeEOP(0));
@@ -42,7 +46,8 @@ TEST_F(Faults, FromThenOn) {
     EXPECT_EQ(0x2000A, CheckDigitization(0));
 }
 
-TEST_F(Faults, HopperEmptyAfterFiveSheets) {
+TEST_F(Faults, HopperEmptyAfterFiveSheets)
+{
     Start("hopper 5\n");
     FLXBEDSTATUS s;
     for (int i = 0; i < 5; ++i) {
@@ -55,7 +60,8 @@ TEST_F(Faults, HopperEmptyAfterFiveSheets) {
     EXPECT_EQ(0x2000E, OneSheet(1));
 }
 
-TEST_F(Faults, AbnormalEndOfPageLatchedUntilFlush) {
+TEST_F(Faults, AbnormalEndOfPageLatchedUntilFlush)
+{
     Start("fault WaitDigitizeEOP call 2 set 2.6 set 2.7\n");
     FLXBEDSTATUS s;
     ASSERT_EQ(0x10000, OneSheet(0));
@@ -73,7 +79,8 @@ TEST_F(Faults, AbnormalEndOfPageLatchedUntilFlush) {
     EXPECT_EQ(1, Bit(s, 5, 2));
 }
 
-TEST_F(Faults, BedStatusFaultsChangeOnlyTheReadTheyName) {
+TEST_F(Faults, BedStatusFaultsChangeOnlyTheReadTheyName)
+{
     Start("fault GetScannerBedStatus call 2 set 4.4 clear 4.0\nfault GetScannerBedStatus from 4 result 0\n");
     FLXBEDSTATUS s;
     ASSERT_TRUE(ReadBed(&s));
@@ -90,7 +97,8 @@ TEST_F(Faults, BedStatusFaultsChangeOnlyTheReadTheyName) {
     EXPECT_FALSE(ReadBed(&s));
 }
 
-TEST_F(Faults, RefusedSpectrumAndTuneParameter) {
+TEST_F(Faults, RefusedSpectrumAndTuneParameter)
+{
     Start("fault SelectSpectra call 1 result 0\nfault FlxSetTuneParams call 2 result 7\n");
     EXPECT_EQ(0, SelectSpectra(32));
     EXPECT_NE(0, SelectSpectra(32));
@@ -99,9 +107,11 @@ TEST_F(Faults, RefusedSpectrumAndTuneParameter) {
     EXPECT_EQ(0, FlxSetTuneParams(0, 7, 6));
 }
 
-TEST_F(Faults, SelectionCodesAndDetectionCanBeInjected) {
-    ASSERT_TRUE(UseScenario("family 7700x\nfault FlxModeSet call 1 result 0x00020005\n"
-                            "fault FlxDetect7700x call 2 result -3\n"));
+TEST_F(Faults, SelectionCodesAndDetectionCanBeInjected)
+{
+    ASSERT_TRUE(
+        UseScenario("family 7700x\nfault FlxModeSet call 1 result 0x00020005\n"
+                    "fault FlxDetect7700x call 2 result -3\n"));
     FLXDATA* data = nullptr;
     EXPECT_EQ(0x00020005, Select7700x(1, &data));
     // The buffer pointers are there all the same.
@@ -111,7 +121,8 @@ TEST_F(Faults, SelectionCodesAndDetectionCanBeInjected) {
     EXPECT_EQ(-3, FlxDetect7700x());
 }
 
-TEST_F(Faults, LatchedBitsOnAnyOperation) {
+TEST_F(Faults, LatchedBitsOnAnyOperation)
+{
     Start("fault Advance call 1 set 4.2\n");
     FLXBEDSTATUS s;
     ASSERT_EQ(0x10000, Digitize(0));

@@ -16,12 +16,13 @@ struct ScanSetup {
     const char* family;  // 7700x or orbital or twain
     int type;            // 1 OMR, 2 Image (7700x); 3 Orbital; 4 TWAIN buffers only
     int spectrum;
-    int headMode = 0;    // Orbital: 2 reads with the top head only
+    int headMode = 0;  // Orbital: 2 reads with the top head only
 };
 
 // Selects the scanner as the program does, leaves the program's scanner state as a selection does, and reads
 // one sheet into image buffer 1. False (with a test failure) when a step fails.
-bool DigitizeOneSheet(const ScanSetup& s, const std::string& sheet) {
+bool DigitizeOneSheet(const ScanSetup& s, const std::string& sheet)
+{
     std::string scenario = std::string("family ") + s.family + "\n" + sheet + "\n";
     if (!UseScenario(scenario)) {
         ADD_FAILURE() << LastScenarioError();
@@ -66,7 +67,8 @@ bool DigitizeOneSheet(const ScanSetup& s, const std::string& sheet) {
 }
 
 // The counters that differ from the expected record, by their offset in the record (for failure messages).
-std::string Differences(const SheetStats& expected, const SheetStats& got) {
+std::string Differences(const SheetStats& expected, const SheetStats& got)
+{
     std::string text;
     const int* a = reinterpret_cast<const int*>(&expected);
     const int* b = reinterpret_cast<const int*>(&got);
@@ -75,7 +77,8 @@ std::string Differences(const SheetStats& expected, const SheetStats& got) {
     return text;
 }
 
-std::string Name(const ScanSetup& s) {
+std::string Name(const ScanSetup& s)
+{
     return std::string(s.family) + " mode " + std::to_string(s.type) + " spectrum " + std::to_string(s.spectrum) +
            " head mode " + std::to_string(s.headMode);
 }
@@ -84,21 +87,23 @@ std::string Name(const ScanSetup& s) {
 // start row (2516) lies above an Image-mode sheet's trailing edge; its sheets are checked for their margins only
 // (TwainSheetDeliversItsMargins).
 const ScanSetup kSetups[] = {
-    {"7700x", 1, 32}, {"7700x", 1, 16}, {"7700x", 2, 32}, {"7700x", 2, 16}, {"orbital", 3, 32}, {"orbital", 3, 16},
-    {"orbital", 3, 32, 2}, {"orbital", 3, 16, 2},
+    {"7700x", 1, 32},   {"7700x", 1, 16},   {"7700x", 2, 32},      {"7700x", 2, 16},
+    {"orbital", 3, 32}, {"orbital", 3, 16}, {"orbital", 3, 32, 2}, {"orbital", 3, 16, 2},
 };
 
 }  // namespace
 
 class GoldenAnalysis : public ::testing::Test {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         ResetScannerState();
         UseDefaultScenario();
     }
 };
 
-TEST_F(GoldenAnalysis, GoldenSheetPassesInEveryModeAndSpectrum) {
+TEST_F(GoldenAnalysis, GoldenSheetPassesInEveryModeAndSpectrum)
+{
     for (const ScanSetup& s : kSetups) {
         ASSERT_TRUE(DigitizeOneSheet(s, "sheet golden")) << Name(s);
         // The after-read checks of the heads in use pass first, as the program runs them.
@@ -118,7 +123,8 @@ TEST_F(GoldenAnalysis, GoldenSheetPassesInEveryModeAndSpectrum) {
     }
 }
 
-TEST_F(GoldenAnalysis, AScenarioWithoutSheetLinesFeedsGoldenSheets) {
+TEST_F(GoldenAnalysis, AScenarioWithoutSheetLinesFeedsGoldenSheets)
+{
     const ScanSetup s{"7700x", 2, 32};
     ASSERT_TRUE(DigitizeOneSheet(s, "sheet golden"));
     const size_t size = (size_t)g_nBufferWidth * (size_t)g_nBufferHeight;
@@ -137,7 +143,8 @@ TEST_F(GoldenAnalysis, AScenarioWithoutSheetLinesFeedsGoldenSheets) {
     EXPECT_EQ(0, memcmp(&expected, &stats, sizeof stats)) << Differences(expected, stats);
 }
 
-TEST_F(GoldenAnalysis, AKnobPastItsToleranceFailsExactlyThatCheck) {
+TEST_F(GoldenAnalysis, AKnobPastItsToleranceFailsExactlyThatCheck)
+{
     struct Case {
         ScanSetup setup;
         const char* knob;
@@ -148,7 +155,8 @@ TEST_F(GoldenAnalysis, AKnobPastItsToleranceFailsExactlyThatCheck) {
         {{"7700x", 1, 32}, "front.leading-edge.move=2", {}},
         {{"7700x", 2, 16}, "back.middle-vline.remove=1", {&SheetStats::bs_mid_vline_acq}},
         {{"7700x", 2, 32}, "front.paper.grey=190", {&SheetStats::fs_white_dark}},
-        {{"7700x", 2, 32}, "both.background.grey=80",
+        {{"7700x", 2, 32},
+         "both.background.grey=80",
          {&SheetStats::fs_background_light, &SheetStats::bs_background_light}},
         {{"orbital", 3, 32}, "back.guide-vline.remove=1", {&SheetStats::bs_right_vline_acq}},
     };
@@ -166,7 +174,8 @@ TEST_F(GoldenAnalysis, AKnobPastItsToleranceFailsExactlyThatCheck) {
     }
 }
 
-TEST_F(GoldenAnalysis, TwainSheetDeliversItsMargins) {
+TEST_F(GoldenAnalysis, TwainSheetDeliversItsMargins)
+{
     for (int spectrum : {32, 16}) {
         ScanSetup s{"twain", 4, spectrum};
         ASSERT_TRUE(DigitizeOneSheet(s, "sheet golden")) << Name(s);

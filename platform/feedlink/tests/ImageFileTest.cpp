@@ -13,7 +13,8 @@ using namespace feedsim;
 
 namespace {
 
-std::string WriteFile(const std::string& name, const std::string& bytes) {
+std::string WriteFile(const std::string& name, const std::string& bytes)
+{
     std::string path = ::testing::TempDir() + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
@@ -21,7 +22,8 @@ std::string WriteFile(const std::string& name, const std::string& bytes) {
 
 }  // namespace
 
-TEST(ImageFile, ReadsAnEightBitPicture) {
+TEST(ImageFile, ReadsAnEightBitPicture)
+{
     std::string path = WriteFile("ok.pgm", std::string("P5\n# made by hand\n3 2\n255\n") + "\x01\x02\x03\x04\x05\x06");
     GreyImage image;
     std::string why;
@@ -31,7 +33,8 @@ TEST(ImageFile, ReadsAnEightBitPicture) {
     EXPECT_EQ(6, image.pixels[5]);
 }
 
-TEST(ImageFile, RefusesWhatItCannotRead) {
+TEST(ImageFile, RefusesWhatItCannotRead)
+{
     struct Case {
         const char* name;
         std::string bytes;
@@ -55,7 +58,8 @@ TEST(ImageFile, RefusesWhatItCannotRead) {
     EXPECT_FALSE(ReadPgmFile(::testing::TempDir() + "no-such.pgm", &image, &why));
 }
 
-TEST(ImageFile, ScenarioNamesTheFileRelativeToItsOwnFolder) {
+TEST(ImageFile, ScenarioNamesTheFileRelativeToItsOwnFolder)
+{
     std::string dir = ::testing::TempDir();
     WriteFile("sheet1.pgm", std::string("P5 2 1 255\n") + "\x10\x20");
     ParseResult r = ParseScenario("sheet image sheet1.pgm repeat=2\n", dir + "s.scn");
@@ -68,7 +72,8 @@ TEST(ImageFile, ScenarioNamesTheFileRelativeToItsOwnFolder) {
         << r.error;
 }
 
-TEST(GoldenKnobs, NamesAndValuesAreChecked) {
+TEST(GoldenKnobs, NamesAndValuesAreChecked)
+{
     struct Case {
         const char* line;
         bool ok;

@@ -1,7 +1,8 @@
 // A caller of the link built like Trul and Barprobe: its import table must name the operations plainly.
 #include "Feedlink.h"
 
-int main() {
+int main()
+{
     FLXBEDSTATUS status;
     FLXDATA* data = nullptr;
     FlxGetFLXDATA(&data, 0);

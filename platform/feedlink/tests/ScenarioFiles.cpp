@@ -5,7 +5,8 @@
 
 #include "FeedlinkTestSupport.h"
 
-std::string TempFile(const std::string& name) {
+std::string TempFile(const std::string& name)
+{
     char folder[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, folder);
     // One folder per test process: the test programs run side by side and must not share scenario files.
@@ -14,19 +15,22 @@ std::string TempFile(const std::string& name) {
     return dir + name;
 }
 
-bool UseScenario(const std::string& text, const std::string& fileName) {
+bool UseScenario(const std::string& text, const std::string& fileName)
+{
     std::string path = TempFile(fileName);
     std::ofstream(path, std::ios::binary) << text;
     SetEnvironmentVariableA(FEEDLINK_SCENARIO_VARIABLE, path.c_str());
     return FeedlinkSimReload() != 0;
 }
 
-void UseDefaultScenario() {
+void UseDefaultScenario()
+{
     SetEnvironmentVariableA(FEEDLINK_SCENARIO_VARIABLE, nullptr);
     FeedlinkSimReload();
 }
 
-std::string LastScenarioError() {
+std::string LastScenarioError()
+{
     char text[1024] = {};
     FeedlinkSimLastError(text, sizeof text);
     return text;
@@ -34,7 +38,8 @@ std::string LastScenarioError() {
 
 namespace {
 
-void SerialSetup(FLXDATA* data) {
+void SerialSetup(FLXDATA* data)
+{
     data->dwFeatures = (data->dwFeatures & ~FLX_FEATURE_ORBITAL_CLEAR) | FLX_FEATURE_ORBITAL_SET;
     data->dwFeatures |= FLX_FEATURE_UPDATE;
     data->dwFeatures = (data->dwFeatures & ~FLX_FEATURE_LOW_CLEAR) | FLX_FEATURE_LOW_SET;
@@ -44,7 +49,8 @@ void SerialSetup(FLXDATA* data) {
 
 }  // namespace
 
-int DetectOrbital() {
+int DetectOrbital()
+{
     unsigned char *b1 = nullptr, *b2 = nullptr;
     void* aux = nullptr;
     SelectScanner(5, &b1, &b2, &aux);
@@ -56,7 +62,8 @@ int DetectOrbital() {
     return code;
 }
 
-int OpenTwain(FLXDATA** data) {
+int OpenTwain(FLXDATA** data)
+{
     for (int i = 0;; ++i) {
         int s = FlxGetTwainSubfamily(i);
         if (s <= 0) return -3;
@@ -67,7 +74,8 @@ int OpenTwain(FLXDATA** data) {
     }
 }
 
-int Select7700x(int type, FLXDATA** data) {
+int Select7700x(int type, FLXDATA** data)
+{
     ShutDownScanner();
     FlxClose(*data);
     FLXOPENDESC descriptor = FLX_OPEN_7700X;
@@ -75,7 +83,8 @@ int Select7700x(int type, FLXDATA** data) {
     return type == 1 ? FlxModeSet(0, 19, 28, 0, 0) : FlxModeSet(0, 13, 28, 0, 0);
 }
 
-int SelectOrbital(FLXDATA** data) {
+int SelectOrbital(FLXDATA** data)
+{
     ShutDownScanner();
     FlxGetFLXDATA(data, 1);
     SerialSetup(*data);
@@ -88,12 +97,19 @@ int SelectOrbital(FLXDATA** data) {
     return code;
 }
 
-int SelectTwainBuffers(unsigned char** image1, unsigned char** image2) {
+int SelectTwainBuffers(unsigned char** image1, unsigned char** image2)
+{
     int first = FlxGetImageBuffer(0, 0, image1);
     int second = FlxGetImageBuffer(0, 1, image2);
     return second != 0 ? 10 : first != 0 ? 9 : 0;
 }
 
-bool ReadBed(FLXBEDSTATUS* status) { return GetScannerBedStatus(status) != 0; }
+bool ReadBed(FLXBEDSTATUS* status)
+{
+    return GetScannerBedStatus(status) != 0;
+}
 
-int Bit(const FLXBEDSTATUS& status, int byteIndex, int bit) { return FlxBedBit(status, byteIndex, bit); }
+int Bit(const FLXBEDSTATUS& status, int byteIndex, int bit)
+{
+    return FlxBedBit(status, byteIndex, bit);
+}

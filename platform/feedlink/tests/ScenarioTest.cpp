@@ -2,6 +2,8 @@
 // what is wrong.
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,7 +12,8 @@
 
 using namespace feedsim;
 
-TEST(Scenario, DefaultIsReady7700xWithEndlessGoldenSheets) {
+TEST(Scenario, DefaultIsReady7700xWithEndlessGoldenSheets)
+{
     Scenario s = DefaultScenario();
     EXPECT_EQ(Family::Model7700x, s.family);
     EXPECT_EQ(-1, s.hopperCount);
@@ -19,7 +22,8 @@ TEST(Scenario, DefaultIsReady7700xWithEndlessGoldenSheets) {
     EXPECT_EQ(SheetSpec::Kind::Golden, s.sheets[0].kind);
 }
 
-TEST(Scenario, ParsesEveryStatement) {
+TEST(Scenario, ParsesEveryStatement)
+{
     ParseResult r = ParseScenario(
         "# an Orbital with five sheets\n"
         "family orbital   # trailing comment\n"
@@ -74,7 +78,8 @@ struct BadCase {
     int line;
 };
 
-TEST(Scenario, MistakesNameFileLineAndWhat) {
+TEST(Scenario, MistakesNameFileLineAndWhat)
+{
     const BadCase cases[] = {
         {"family 9000\n", "unknown family \"9000\"", 1},
         {"# fine\n\nhopper lots\n", "the hopper's count must be a number", 3},
@@ -105,13 +110,89 @@ TEST(Scenario, MistakesNameFileLineAndWhat) {
     }
 }
 
-TEST(Scenario, UnreadableFileIsNamed) {
+TEST(Scenario, WithoutSheetLinesTheHopperHoldsGoldenSheets)
+{
+    ParseResult r = ParseScenario("family orbital\nhopper 3\nfault Digitize call 2 code 4\n", "nosheet.scn");
+    ASSERT_TRUE(r.ok) << r.error;
+    const Scenario defaults = DefaultScenario();
+    ASSERT_EQ(1u, defaults.sheets.size());
+    ASSERT_EQ(1u, r.scenario.sheets.size());
+    const SheetSpec& sheet = r.scenario.sheets[0];
+    const SheetSpec& golden = defaults.sheets[0];
+    EXPECT_EQ(SheetSpec::Kind::Golden, sheet.kind);
+    EXPECT_TRUE(sheet.knobs.empty());
+    EXPECT_EQ(golden.thicknessMils, sheet.thicknessMils);
+    EXPECT_EQ(golden.drift, sheet.drift);
+    EXPECT_FALSE(sheet.jam);
+    EXPECT_EQ(1, sheet.repeat);
+    EXPECT_EQ(0, sheet.id);
+    EXPECT_EQ(3, r.scenario.hopperCount);
+    // An empty file is the built-in scenario.
+    ParseResult empty = ParseScenario("# nothing but a comment\n\n", "empty.scn");
+    ASSERT_TRUE(empty.ok) << empty.error;
+    ASSERT_EQ(1u, empty.scenario.sheets.size());
+    EXPECT_EQ(SheetSpec::Kind::Golden, empty.scenario.sheets[0].kind);
+    EXPECT_EQ(-1, empty.scenario.hopperCount);
+}
+
+TEST(Scenario, OmrGridUpToTenThousandCells)
+{
+    const struct {
+        const char* line;
+        bool ok;
+    } cases[] = {
+        {"omr 100 100", true},  {"omr 250 40", true}, {"omr 40 250", true},  {"omr 101 99", true},
+        {"omr 101 100", false}, {"omr 255 39", true}, {"omr 255 40", false}, {"omr 256 1", false},
+        {"omr 1 255", true},    {"omr 1 256", false}, {"omr 40 251", false}, {"omr 0 10", false},
+        {"omr 48 0", true},
+    };
+    for (const auto& c : cases) {
+        ParseResult r = ParseScenario(std::string(c.line) + "\n", "omr.scn");
+        EXPECT_EQ(c.ok, r.ok) << c.line << ": " << r.error;
+        if (!c.ok) continue;
+        int columns = 0, rows = 0;
+        sscanf(c.line, "omr %d %d", &columns, &rows);
+        EXPECT_EQ(columns, r.scenario.omrColumns) << c.line;
+        EXPECT_EQ(rows, r.scenario.omrRows) << c.line;
+    }
+    ParseResult r = ParseScenario("omr 101 100\n", "omr.scn");
+    EXPECT_NE(std::string::npos, r.error.find("at most 10000 cells")) << r.error;
+}
+
+TEST(Scenario, AStatementWithExtraWordsIsRefused)
+{
+    const BadCase cases[] = {
+        {"family orbital twain\n", "\"family\" takes 1 value(s)", 1},
+        {"twain-subfamily 3 4\n", "\"twain-subfamily\" takes 1 value(s)", 1},
+        {"hopper 5 sheets\n", "\"hopper\" takes 1 value(s)", 1},
+        {"ready yes please\n", "\"ready\" takes 1 value(s)", 1},
+        {"drift-reference present now\n", "\"drift-reference\" takes 1 value(s)", 1},
+        {"image-enabled yes no\n", "\"image-enabled\" takes 1 value(s)", 1},
+        {"omr 40 50 60\n", "\"omr\" takes 2 value(s)", 1},
+        {"sheet golden repeat=3 twice\n", "expected name=value, not \"twice\"", 1},
+        {"sheet calibration marks=12 extra\n", "expected name=value, not \"extra\"", 1},
+        {"fault Digitize call 3 code 4 5\n", "unknown fault action \"5\"", 1},
+        {"fault Advance call 1 set 2.6 again\n", "unknown fault action \"again\"", 1},
+        {"fault WaitDigitizeEOP call 2 status 3 code 14 more\n", "unknown fault action \"more\"", 1},
+        {"fault Digitize from 2 result 0 0\n", "unknown fault action \"0\"", 1},
+    };
+    for (const BadCase& c : cases) {
+        ParseResult r = ParseScenario(c.text, "bad.scn");
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_EQ(0u, r.error.find("scenario bad.scn line 1: ")) << r.error;
+        EXPECT_NE(std::string::npos, r.error.find(c.message)) << c.text << " gave: " << r.error;
+    }
+}
+
+TEST(Scenario, UnreadableFileIsNamed)
+{
     ParseResult r = LoadScenarioFile("no/such/dir/x.scn");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ("scenario no/such/dir/x.scn: the file cannot be read", r.error);
 }
 
-TEST(Scenario, KnownOperationsCoverTheLink) {
+TEST(Scenario, KnownOperationsCoverTheLink)
+{
     for (const char* op : {"Digitize", "GetScannerBedStatus", "SelectSpectra", "t1_set_thickness_range",
                            "FlxClipRegion", "GetAdaptiveSkewAndXValues"})
         EXPECT_TRUE(IsKnownOperation(op)) << op;
@@ -121,7 +202,8 @@ TEST(Scenario, KnownOperationsCoverTheLink) {
 }
 
 // The README's examples are scenarios the link accepts.
-TEST(Scenario, ReadmeExamplesParse) {
+TEST(Scenario, ReadmeExamplesParse)
+{
     std::ifstream readme(FEEDLINK_README);
     ASSERT_TRUE(readme.good());
     std::vector<std::string> blocks;
@@ -129,7 +211,8 @@ TEST(Scenario, ReadmeExamplesParse) {
     bool inExamples = false;
     while (std::getline(readme, line)) {
         if (line.rfind("### Examples", 0) == 0) inExamples = true;
-        else if (line.rfind("## ", 0) == 0) inExamples = false;
+        else if (line.rfind("## ", 0) == 0)
+            inExamples = false;
         if (!inExamples) continue;
         if (line.rfind("    ", 0) == 0) {
             block += line.substr(4) + "\n";

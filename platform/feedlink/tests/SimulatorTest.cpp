@@ -9,7 +9,8 @@
 
 using namespace feedsim;
 
-TEST(BedStatusRecord, EachFamilyPutsItsBits) {
+TEST(BedStatusRecord, EachFamilyPutsItsBits)
+{
     BedState s;
     s.ready = true;
     s.hopperEmpty = true;
@@ -19,14 +20,14 @@ TEST(BedStatusRecord, EachFamilyPutsItsBits) {
     s.thicknessCount = 200;
     uint8_t b[20];
     EncodeBedStatus(Family::Model7700x, s, b);
-    EXPECT_EQ(0x03, b[4]);     // ready, hopper empty
-    EXPECT_EQ(0x80, b[2]);     // end of page, normal
-    EXPECT_EQ(0x00, b[5]);     // a sheet on the bed
+    EXPECT_EQ(0x03, b[4]);  // ready, hopper empty
+    EXPECT_EQ(0x80, b[2]);  // end of page, normal
+    EXPECT_EQ(0x00, b[5]);  // a sheet on the bed
     EXPECT_EQ(200, b[13]);
-    EXPECT_EQ(0, b[1] & 0x10); // byte 4 bit 1 means an empty hopper
+    EXPECT_EQ(0, b[1] & 0x10);  // byte 4 bit 1 means an empty hopper
     EncodeBedStatus(Family::Orbital, s, b);
-    EXPECT_EQ(0x02, b[7]);     // ready (bit 0 clear), hopper empty
-    EXPECT_EQ(0x08, b[4]);     // read complete ends the display wait
+    EXPECT_EQ(0x02, b[7]);  // ready (bit 0 clear), hopper empty
+    EXPECT_EQ(0x08, b[4]);  // read complete ends the display wait
     EXPECT_EQ(0x02, b[13]);
     EXPECT_EQ(0x0B, b[14]);
     s.readAbnormal = true;
@@ -39,7 +40,8 @@ TEST(BedStatusRecord, EachFamilyPutsItsBits) {
     EXPECT_EQ(0x02, b[4]);
 }
 
-TEST(CalibrationSheet, MarksAreFoundWhereTheyWereDrawn) {
+TEST(CalibrationSheet, MarksAreFoundWhereTheyWereDrawn)
+{
     for (Family family : {Family::Model7700x, Family::Orbital, Family::Twain}) {
         for (int geometry : {1, 2, 3}) {
             SheetSpec sheet;
@@ -63,7 +65,8 @@ TEST(CalibrationSheet, MarksAreFoundWhereTheyWereDrawn) {
     }
 }
 
-TEST(CalibrationSheet, ManyMarksStayOnTheSheetAndTheTableIsBounded) {
+TEST(CalibrationSheet, ManyMarksStayOnTheSheetAndTheTableIsBounded)
+{
     SheetSpec sheet;
     sheet.kind = SheetSpec::Kind::Calibration;
     sheet.marks = 101;
@@ -79,7 +82,8 @@ TEST(CalibrationSheet, ManyMarksStayOnTheSheetAndTheTableIsBounded) {
     EXPECT_EQ(40u, marks.size());
 }
 
-TEST(Margins, MeasuredOnBothSides) {
+TEST(Margins, MeasuredOnBothSides)
+{
     std::vector<uint8_t> image((size_t)kImageColumns * 1000, 10);
     for (int r = 100; r < 900; ++r)
         for (int c = 0; c < kImageColumns; ++c)

@@ -11,10 +11,17 @@
 
 namespace {
 
-int StatusOf(int word) { return FlxStatusOf(word); }
-int CodeOf(int word) { return FlxCodeOf(word); }
+int StatusOf(int word)
+{
+    return FlxStatusOf(word);
+}
+int CodeOf(int word)
+{
+    return FlxCodeOf(word);
+}
 
-uint64_t Hash(const unsigned char* p, size_t n) {
+uint64_t Hash(const unsigned char* p, size_t n)
+{
     uint64_t h = 1469598103934665603ull;
     for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
     return h;
@@ -24,7 +31,8 @@ uint64_t Hash(const unsigned char* p, size_t n) {
 
 class Transport : public ::testing::Test {
 protected:
-    void Start7700x(const std::string& scenario, int type = 2) {
+    void Start7700x(const std::string& scenario, int type = 2)
+    {
         ASSERT_TRUE(UseScenario("family 7700x\n" + scenario)) << LastScenarioError();
         ASSERT_EQ(0, Select7700x(type, &data_));
         rows_ = GetScannerMetrics(4);
@@ -37,7 +45,8 @@ protected:
     size_t bytes_ = 0;
 };
 
-TEST_F(Transport, DigitizeFillsTheBufferFromTheBufferInformationBlock) {
+TEST_F(Transport, DigitizeFillsTheBufferFromTheBufferInformationBlock)
+{
     Start7700x("");
     unsigned char* image1 = data_->pBufferInfo->pImage1;
     unsigned char* image2 = data_->pBufferInfo->pImage2;
@@ -52,7 +61,8 @@ TEST_F(Transport, DigitizeFillsTheBufferFromTheBufferInformationBlock) {
     EXPECT_NE(0x55, image2[(size_t)(rows_ / 2) * 4096 + 1000]);
 }
 
-TEST_F(Transport, BedStatusFollowsASheetFromPickToStack7700x) {
+TEST_F(Transport, BedStatusFollowsASheetFromPickToStack7700x)
+{
     Start7700x("sheet golden thickness=5\n");
     FLXBEDSTATUS s;
     ASSERT_TRUE(ReadBed(&s));
@@ -80,7 +90,8 @@ TEST_F(Transport, BedStatusFollowsASheetFromPickToStack7700x) {
     EXPECT_EQ(1, FeedlinkSimSheetsStacked(0));
 }
 
-TEST_F(Transport, TwoBufferPipelineAndItsRefusals) {
+TEST_F(Transport, TwoBufferPipelineAndItsRefusals)
+{
     Start7700x("");
     ASSERT_EQ(0x10000, Digitize(0));
     EXPECT_EQ(0x20003, Digitize(0));  // this buffer is still being read
@@ -102,7 +113,8 @@ TEST_F(Transport, TwoBufferPipelineAndItsRefusals) {
     EXPECT_EQ(0, Advance(0));  // an empty bed has nothing to advance
 }
 
-TEST_F(Transport, EmptyHopperSetsEachFamilysBit) {
+TEST_F(Transport, EmptyHopperSetsEachFamilysBit)
+{
     struct Case {
         const char* family;
         int byteIndex, bit;
@@ -135,7 +147,8 @@ TEST_F(Transport, EmptyHopperSetsEachFamilysBit) {
     }
 }
 
-TEST_F(Transport, OrbitalPickReadsIntoTheSelectedBufferAndReportsItsRows) {
+TEST_F(Transport, OrbitalPickReadsIntoTheSelectedBufferAndReportsItsRows)
+{
     ASSERT_TRUE(UseScenario("family orbital\nsheet golden thickness=27\n"));
     FLXDATA* data = nullptr;
     ASSERT_EQ(0, SelectOrbital(&data));
@@ -167,7 +180,8 @@ TEST_F(Transport, OrbitalPickReadsIntoTheSelectedBufferAndReportsItsRows) {
     EXPECT_EQ(1, Bit(s, 5, 2));
 }
 
-TEST_F(Transport, JammedSheetEndsAbnormallyUntilTheBedIsFlushed) {
+TEST_F(Transport, JammedSheetEndsAbnormallyUntilTheBedIsFlushed)
+{
     Start7700x("sheet golden jam=1\nsheet golden\n");
     ASSERT_EQ(0x10000, Digitize(0));
     EXPECT_EQ(0x2000E, WaitDigitizeEOP(0));
@@ -184,7 +198,8 @@ TEST_F(Transport, JammedSheetEndsAbnormallyUntilTheBedIsFlushed) {
     EXPECT_EQ(0x10000, Digitize(0));
 }
 
-TEST_F(Transport, NotReadyUntilMadeReady) {
+TEST_F(Transport, NotReadyUntilMadeReady)
+{
     Start7700x("ready no\n");
     FLXBEDSTATUS s;
     ASSERT_TRUE(ReadBed(&s));
@@ -196,12 +211,13 @@ TEST_F(Transport, NotReadyUntilMadeReady) {
     EXPECT_EQ(0x10000, Digitize(0));
 }
 
-TEST_F(Transport, TuneParametersAndTheirRefusals) {
+TEST_F(Transport, TuneParametersAndTheirRefusals)
+{
     Start7700x("");
     struct Case {
         int param, value, expected;
-    } cases[] = {{5, 90, 0}, {5, 256, 2}, {7, 6, 0}, {7, 10, 0}, {7, 21, 2}, {8, 90, 0}, {8, -1, 2},
-                 {30, 2, 0}, {30, 0, 0}, {30, 3, 2}, {52, 0, 0}, {52, 2, 2}, {33, 100, 1}, {12, 0, 1}};
+    } cases[] = {{5, 90, 0}, {5, 256, 2}, {7, 6, 0},  {7, 10, 0}, {7, 21, 2}, {8, 90, 0},   {8, -1, 2},
+                 {30, 2, 0}, {30, 0, 0},  {30, 3, 2}, {52, 0, 0}, {52, 2, 2}, {33, 100, 1}, {12, 0, 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.expected, FlxSetTuneParams(0, c.param, c.value)) << c.param << " " << c.value;
     }
@@ -215,7 +231,8 @@ TEST_F(Transport, TuneParametersAndTheirRefusals) {
     EXPECT_EQ(-5, value);
 }
 
-TEST_F(Transport, SpectrumSelection) {
+TEST_F(Transport, SpectrumSelection)
+{
     Start7700x("");
     EXPECT_NE(0, SelectSpectra(32));
     EXPECT_NE(0, SelectSpectra(16));
@@ -224,7 +241,8 @@ TEST_F(Transport, SpectrumSelection) {
     EXPECT_NE(0, SetPrePickMode(7));
 }
 
-TEST_F(Transport, HeadChecksAndTheBottomHeadSwitchedOff) {
+TEST_F(Transport, HeadChecksAndTheBottomHeadSwitchedOff)
+{
     Start7700x("");
     EXPECT_EQ(2, StatusOf(PerformLightCheck(0, 0)));  // nothing read yet
     ASSERT_EQ(0x10000, Digitize(0));
@@ -238,7 +256,8 @@ TEST_F(Transport, HeadChecksAndTheBottomHeadSwitchedOff) {
     EXPECT_EQ(-1, t);
 }
 
-TEST_F(Transport, HeadChecksLookAtTheirOwnSide) {
+TEST_F(Transport, HeadChecksLookAtTheirOwnSide)
+{
     struct Case {
         const char* sheet;
         int light[2], dark[2];  // expected status per head
@@ -259,7 +278,8 @@ TEST_F(Transport, HeadChecksLookAtTheirOwnSide) {
     }
 }
 
-TEST_F(Transport, LedDrift) {
+TEST_F(Transport, LedDrift)
+{
     Start7700x("sheet golden\nsheet golden drift=25\n");
     std::vector<recDriftDetails> details(200);
     ASSERT_EQ(0x10000, Digitize(0));
@@ -285,7 +305,8 @@ TEST_F(Transport, LedDrift) {
     EXPECT_EQ(0x40000, TestForLedDrift(0, details.data(), 200));
 }
 
-TEST_F(Transport, PageMarginsAreMeasuredFromTheDigitizedSheet) {
+TEST_F(Transport, PageMarginsAreMeasuredFromTheDigitizedSheet)
+{
     for (int type : {1, 2}) {
         Start7700x("", type);
         int t = -1, l = -1, g = -1, o = -1;
@@ -305,13 +326,14 @@ TEST_F(Transport, PageMarginsAreMeasuredFromTheDigitizedSheet) {
     }
 }
 
-TEST_F(Transport, CalibrationSheetTimingMarks) {
+TEST_F(Transport, CalibrationSheetTimingMarks)
+{
     Start7700x("sheet calibration marks=12 short=5\n");
     ASSERT_EQ(0x10000, Digitize(0));
     ASSERT_EQ(0x10000, WaitDigitizeEOP(0));
     FLXTMPOS positions[101] = {};
     EXPECT_EQ(0, GetTMPositions(0, 0, positions));  // nothing acquired yet
-    EXPECT_EQ(5, AcquireTM(1, 0));                   // buffer 2 holds no sheet: status 0, code 5
+    EXPECT_EQ(5, AcquireTM(1, 0));                  // buffer 2 holds no sheet: status 0, code 5
     for (int head = 0; head < 2; ++head) {
         int r = AcquireTM(0, head);
         ASSERT_EQ(1, StatusOf(r));
@@ -350,7 +372,8 @@ TEST_F(Transport, CalibrationSheetTimingMarks) {
     }
 }
 
-TEST_F(Transport, SameScenarioGivesTheSameImagesAndEachKindIsDrawnOnce) {
+TEST_F(Transport, SameScenarioGivesTheSameImagesAndEachKindIsDrawnOnce)
+{
     const std::string scenario = "sheet golden\nsheet calibration marks=11\n";
     uint64_t first[4] = {}, second[4] = {};
     for (uint64_t* hashes : {first, second}) {
@@ -375,7 +398,8 @@ TEST_F(Transport, SameScenarioGivesTheSameImagesAndEachKindIsDrawnOnce) {
     EXPECT_EQ(1, FeedlinkSimImagesDrawn());
 }
 
-TEST_F(Transport, SpectrumChangesWhatIsRendered) {
+TEST_F(Transport, SpectrumChangesWhatIsRendered)
+{
     Start7700x("");
     int guide[2] = {};
     int spectra[2] = {32, 16};
@@ -391,7 +415,8 @@ TEST_F(Transport, SpectrumChangesWhatIsRendered) {
     EXPECT_EQ(5, guide[1]);
 }
 
-TEST_F(Transport, ImageFileSheetLandsAtTheTopLeftOfTheBuffer) {
+TEST_F(Transport, ImageFileSheetLandsAtTheTopLeftOfTheBuffer)
+{
     std::string picture = "P5\n4 2\n255\n";
     picture += std::string("\x11\x22\x33\x44\x55\x66\x77\x88", 8);
     std::ofstream(TempFile("two-rows.pgm"), std::ios::binary) << picture;
@@ -406,7 +431,8 @@ TEST_F(Transport, ImageFileSheetLandsAtTheTopLeftOfTheBuffer) {
     EXPECT_GT(60, image[(size_t)2 * 4096]);
 }
 
-TEST_F(Transport, SheetThicknessAgainstTheThicknessWindows) {
+TEST_F(Transport, SheetThicknessAgainstTheThicknessWindows)
+{
     Start7700x("sheet golden thickness=4\nsheet golden thickness=9\n");
     t1_set_thickness_range(20, 52);  // the program's window around 4 mils
     FLXBEDSTATUS s;
@@ -431,7 +457,8 @@ TEST_F(Transport, SheetThicknessAgainstTheThicknessWindows) {
     }
 }
 
-TEST_F(Transport, ManySheetKindsKeepOnlyAFewPicturesAndStayDeterministic) {
+TEST_F(Transport, ManySheetKindsKeepOnlyAFewPicturesAndStayDeterministic)
+{
     std::string scenario;
     for (int i = 0; i < 17; ++i) scenario += "sheet golden noise=3 seed=" + std::to_string(i + 1) + "\n";
     Start7700x(scenario);

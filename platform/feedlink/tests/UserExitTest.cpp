@@ -7,7 +7,8 @@
 
 class UserExitSide : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(UseScenario("family 7700x\nomr 40 50\n"));
         ASSERT_EQ(0, Select7700x(2, &data_));
         ASSERT_EQ(0x10000, Digitize(0));
@@ -17,7 +18,8 @@ protected:
     FLXDATA* data_ = nullptr;
 };
 
-TEST_F(UserExitSide, OmrGridLivesInTheDataBlockAtItsOffsets) {
+TEST_F(UserExitSide, OmrGridLivesInTheDataBlockAtItsOffsets)
+{
     EXPECT_EQ(40, FlxGetOMRLength(0));
     EXPECT_EQ(40, FlxGetOMRLength(1));
     const unsigned char* block = reinterpret_cast<const unsigned char*>(data_);
@@ -35,14 +37,16 @@ TEST_F(UserExitSide, OmrGridLivesInTheDataBlockAtItsOffsets) {
     data_->anOmrRows[0] = 50;
 }
 
-TEST_F(UserExitSide, CellValues) {
+TEST_F(UserExitSide, CellValues)
+{
     EXPECT_EQ(205, FlxImgVal(0, 0));
     EXPECT_EQ(15, FlxImgVal(15, 0));
     EXPECT_EQ(4, FlxImgVal(70, 0));
     EXPECT_EQ(15, FlxImgVal(255, 0));
 }
 
-TEST_F(UserExitSide, CellsToWorldAndImageMetrics) {
+TEST_F(UserExitSide, CellsToWorldAndImageMetrics)
+{
     int x = -1, y = -1, w = -1, h = -1, u[4];
     ASSERT_EQ(0, FlxOmrToWorld(data_, 2, 3, 2, 3, &x, &y, &w, &h, &u[0], &u[1], &u[2], &u[3], 8, 11000, 0, 1700));
     EXPECT_EQ(750, x);
@@ -50,8 +54,8 @@ TEST_F(UserExitSide, CellsToWorldAndImageMetrics) {
     EXPECT_GT(w, 0);
     EXPECT_GT(h, 0);
     int w1 = 0;
-    ASSERT_EQ(0, FlxOmrToWorld(data_, 1, 1 | 0x80, 3, 1 | 0x80, &x, &y, &w1, &h, &u[0], &u[1], &u[2], &u[3], 1,
-                               11000, 0, 1700));
+    ASSERT_EQ(0, FlxOmrToWorld(data_, 1, 1 | 0x80, 3, 1 | 0x80, &x, &y, &w1, &h, &u[0], &u[1], &u[2], &u[3], 1, 11000,
+                               0, 1700));
     EXPECT_EQ(0, w1 % 8);
     FLXIMAGEMETRICS m = {};
     ASSERT_EQ(0, FlxGetImageMetrics(data_, 1, &m));
@@ -66,7 +70,8 @@ TEST_F(UserExitSide, CellsToWorldAndImageMetrics) {
     EXPECT_NE(0, FlxGetImageMetrics(data_, 1, nullptr));
 }
 
-TEST_F(UserExitSide, ClipRegionRecordsItsArgumentsAndRefusesClipsOutsideTheImage) {
+TEST_F(UserExitSide, ClipRegionRecordsItsArgumentsAndRefusesClipsOutsideTheImage)
+{
     int v[8] = {};
     EXPECT_EQ(0, FeedlinkSimLastClip(v));
     EXPECT_EQ(0, FlxClipRegion(data_, 100, 200, 64, 32, 1, 66, 7, 9));
@@ -80,7 +85,8 @@ TEST_F(UserExitSide, ClipRegionRecordsItsArgumentsAndRefusesClipsOutsideTheImage
     EXPECT_NE(0, FlxClipRegion(data_, 0, GetScannerMetrics(4) - 4, 16, 8, 1, 66, 0, 0));
 }
 
-TEST_F(UserExitSide, PositionAndSkewValues) {
+TEST_F(UserExitSide, PositionAndSkewValues)
+{
     uint16_t p4 = 0, p5 = 0, p6 = 0, p7 = 0, p11 = 0, p12 = 0;
     uint32_t p8 = 0, p9 = 0, p10 = 0;
     ASSERT_EQ(0, GetPositionAndSizeValues(0, 300, 400, &p4, &p5, &p6, &p7, &p8, &p9, &p10, &p11, &p12));

@@ -40,7 +40,7 @@ TEST(JobFile, ReadsFormFieldsSheetsAndSettings)
     ASSERT_EQ(job.sheets.size(), 2u);
     ASSERT_EQ(job.sheets[0].texts.size(), 2u);
     EXPECT_EQ(job.sheets[0].texts[0].second, "  012345678905 ");  // verbatim, blanks kept
-    EXPECT_EQ(job.sheets[0].texts[1].second, "A=B");               // only the first '=' separates
+    EXPECT_EQ(job.sheets[0].texts[1].second, "A=B");              // only the first '=' separates
     EXPECT_TRUE(job.sheets[1].texts.empty());
 }
 

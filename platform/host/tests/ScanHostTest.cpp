@@ -84,8 +84,9 @@ std::string Job(const char* label3Name, int sheets)
     const char* names[6] = {"LABEL1", "LABEL2", label3Name, "LABEL4", "LABEL5", "LABEL6"};
     for (int i = 0; i < 6; ++i) job += "field " + std::to_string(40 + 100 * i) + " 100 A " + names[i] + "\n";
     for (int s = 0; s < sheets; ++s) {
-        job += "sheet\nLABEL1=012345678905\nLABEL2=7012345678908\nLABEL4=A012345B\n"
-               "LABEL5=25012345678925\nLABEL6=CODE 39\n";
+        job +=
+            "sheet\nLABEL1=012345678905\nLABEL2=7012345678908\nLABEL4=A012345B\n"
+            "LABEL5=25012345678925\nLABEL6=CODE 39\n";
         job += std::string(label3Name) + "=CODE 128A\n";
     }
     return job;

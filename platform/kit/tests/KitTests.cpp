@@ -47,7 +47,8 @@ TEST(Themes, InstallSaveAndLoadState)
     // A damaged value: false, or an exception when asked for.
     HKEY key;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Kit Tests\\Product\\Bad\\PaintManager", 0, nullptr, 0,
-                              KEY_WRITE, nullptr, &key, nullptr), ERROR_SUCCESS);
+                              KEY_WRITE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
     RegSetValueExA(key, "ThemeClass", 0, REG_SZ, reinterpret_cast<const BYTE*>("CNoSuchTheme"), 13);
     RegCloseKey(key);
     EXPECT_FALSE(g_PaintManager.PaintManagerStateLoad("Kit Tests", "Product", "Bad"));
@@ -129,7 +130,8 @@ TEST(MsgBox, HelpButtonAsksTheApplicationForTheHelpId)
     theKitApp.m_helpData = 0;
     BoxRobot robot;
     robot.Then([](HWND box, const SeenBox&) {
-        SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDHELP, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDHELP)));
+        SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDHELP, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(box, IDHELP)));
         return IDOK;  // the box stays open after Help; OK closes it
     });
     EXPECT_EQ(ExtMsgBox(nullptr, "With help", nullptr, MB_OK | MB_HELP, 321), IDOK);
@@ -219,16 +221,17 @@ TEST(ResizableDialog, ChildControlsBecomeKitControls)
     CKitDialog dialog;
     ASSERT_TRUE(dialog.Create(300u));
     CEdit own;
-    ASSERT_TRUE(own.SubclassDlgItem(2, &dialog));  // already attached: left alone
+    ASSERT_TRUE(own.SubclassDlgItem(2, &dialog));   // already attached: left alone
     EXPECT_EQ(dialog.SubclassChildControls(), 10);  // ten standard controls besides the attached edit and the list box
     struct Expect {
         int id;
         CRuntimeClass* cls;
     };
     const Expect expected[] = {
-        {12, RUNTIME_CLASS(CExtLabel)},       {3, RUNTIME_CLASS(CExtComboBox)},    {4, RUNTIME_CLASS(CExtButton)}, {IDOK, RUNTIME_CLASS(CExtButton)},
-        {5, RUNTIME_CLASS(CExtCheckBox)},    {6, RUNTIME_CLASS(CExtRadioButton)}, {7, RUNTIME_CLASS(CExtGroupBox)},
-        {8, RUNTIME_CLASS(CExtProgressWnd)}, {9, RUNTIME_CLASS(CExtScrollBar)},   {10, RUNTIME_CLASS(CExtSpinWnd)},
+        {12, RUNTIME_CLASS(CExtLabel)},    {3, RUNTIME_CLASS(CExtComboBox)},    {4, RUNTIME_CLASS(CExtButton)},
+        {IDOK, RUNTIME_CLASS(CExtButton)}, {5, RUNTIME_CLASS(CExtCheckBox)},    {6, RUNTIME_CLASS(CExtRadioButton)},
+        {7, RUNTIME_CLASS(CExtGroupBox)},  {8, RUNTIME_CLASS(CExtProgressWnd)}, {9, RUNTIME_CLASS(CExtScrollBar)},
+        {10, RUNTIME_CLASS(CExtSpinWnd)},
     };
     for (const Expect& e : expected) {
         CWnd* wnd = CWnd::FromHandlePermanent(::GetDlgItem(dialog.m_hWnd, e.id));
@@ -237,7 +240,7 @@ TEST(ResizableDialog, ChildControlsBecomeKitControls)
     }
     EXPECT_EQ(CWnd::FromHandlePermanent(::GetDlgItem(dialog.m_hWnd, 2)), &own);
     EXPECT_EQ(CWnd::FromHandlePermanent(::GetDlgItem(dialog.m_hWnd, 11)), nullptr);  // list box: not the kit's
-    EXPECT_EQ(dialog.SubclassChildControls(), 0);  // a second pass finds nothing new
+    EXPECT_EQ(dialog.SubclassChildControls(), 0);                                    // a second pass finds nothing new
 
     // The kit controls paint in the theme's colours.
     dialog.ShowWindow(SW_SHOW);

@@ -17,7 +17,8 @@ DWORD RunFixture(const char* arguments)
         return 9999;
     DWORD code = 9998;
     if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);
-    else TerminateProcess(process.hProcess, 9997);
+    else
+        TerminateProcess(process.hProcess, 9997);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return code;

@@ -176,7 +176,8 @@ TEST(ModuleState, LibraryShowsItsOwnDialogAndStrings)
     HMODULE library = LoadLibraryA("mfc_test_library.dll");
     ASSERT_NE(library, nullptr);
     auto show = reinterpret_cast<int (*)()>(reinterpret_cast<void*>(GetProcAddress(library, "ShowLibraryDialog")));
-    auto text = reinterpret_cast<int (*)(char*, int)>(reinterpret_cast<void*>(GetProcAddress(library, "LibraryString")));
+    auto text =
+        reinterpret_cast<int (*)(char*, int)>(reinterpret_cast<void*>(GetProcAddress(library, "LibraryString")));
     auto started = reinterpret_cast<int (*)()>(reinterpret_cast<void*>(GetProcAddress(library, "LibraryAppStarted")));
     ASSERT_NE(show, nullptr);
     ASSERT_NE(text, nullptr);

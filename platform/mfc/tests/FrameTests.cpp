@@ -37,7 +37,8 @@ protected:
         if (theLayerApp.m_pMainWnd != nullptr) theLayerApp.m_pMainWnd->SendMessage(WM_COMMAND, ID_APP_EXIT);
         PumpMessages();
         MSG quit;
-        while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
+        while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
     }
 
     CString StatusText(int pane)

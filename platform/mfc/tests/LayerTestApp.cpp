@@ -70,8 +70,8 @@ BOOL CLayerView::OnPreparePrinting(CPrintInfo* info)
     // The job prints into a metafile instead of a printer.
     info->SetMaxPage(s_pages);
     HDC reference = ::GetDC(nullptr);
-    info->m_pPD->m_pd.hDC = info->m_bPreview ? ::CreateCompatibleDC(reference)
-                                             : ::CreateEnhMetaFileA(reference, nullptr, nullptr, "Layer");
+    info->m_pPD->m_pd.hDC =
+        info->m_bPreview ? ::CreateCompatibleDC(reference) : ::CreateEnhMetaFileA(reference, nullptr, nullptr, "Layer");
     ::ReleaseDC(nullptr, reference);
     return DoPreparePrinting(info);
 }

@@ -25,7 +25,7 @@ TEST(TwxGen, HelpComponentIsCopiedWithinTheBuffer)
     char previous[8] = "x";
     int startId = GenGetHelpId();
     EXPECT_EQ(GenSetHelpId_Component("C:\\Help Files\\Scan Setup.chm", 0, previous, sizeof(previous)), startId);
-    EXPECT_STREQ(previous, "");  // no component before
+    EXPECT_STREQ(previous, "");          // no component before
     EXPECT_EQ(GenGetHelpId(), startId);  // id 0 keeps the current one
     char component[260];
     EXPECT_EQ(GenGetHelpId_Component(component, sizeof(component)), startId);
@@ -62,7 +62,8 @@ TEST(TwxGen, ToolsDirIsTheSettingOrTheProgramFolder)
 
     HKEY key;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Corvanta\\TwxGen", 0, nullptr, 0, KEY_WRITE, nullptr, &key,
-                              nullptr), ERROR_SUCCESS);
+                              nullptr),
+              ERROR_SUCCESS);
     std::string longPath(400, 'a');
     RegSetValueExA(key, "ToolsDirectory", 0, REG_SZ, reinterpret_cast<const BYTE*>("C:\\Tools"), 9);
     GenGetToolsDir(folder);

@@ -16,7 +16,7 @@
 
 namespace {
 
-std::vector<unsigned char> g_image((size_t)SHEET_BUFFER_ROWS * SHEET_BUFFER_COLUMNS);
+std::vector<unsigned char> g_image((size_t)SHEET_BUFFER_ROWS* SHEET_BUFFER_COLUMNS);
 SheetSpec g_spec;
 
 int FLXAPI RenderedMargins(int, int head, int* trailing, int* leading, int* guide, int* outboard)

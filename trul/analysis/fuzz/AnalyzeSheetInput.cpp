@@ -184,8 +184,7 @@ void FuzzStats(Input& in, AnalysisOutcome* outcome)
 void RunAnalysisInput(const uint8_t* data, size_t size, AnalysisOutcome* outcome)
 {
     Input in(data, size);
-    if (in.Byte() & 1)
-        FuzzStats(in, outcome);
+    if (in.Byte() & 1) FuzzStats(in, outcome);
     else
         FuzzSheet(in, outcome);
 }

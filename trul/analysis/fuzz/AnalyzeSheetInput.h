@@ -9,8 +9,8 @@
 #include "SheetChecks.h"
 
 struct AnalysisOutcome {
-    int margins = 0;  // AcquirePageMargins
-    int result = 0;   // AnalyzeSheet
+    int margins = 0;     // AcquirePageMargins
+    int result = 0;      // AnalyzeSheet
     SheetStats stats{};  // the pass record (the statistics path: the accumulated total)
     LineDistRange range{};
     SheetEdges edges;

@@ -56,7 +56,7 @@ void DigestSide(ResultsDigest& d, int side, int buffer, SheetEdges& edges, Sheet
     if (!ok) return;
     ok = front ? CheckFrontVLines(buffer, edges, h, v, stats) : CheckBackVLines(buffer, edges, h, v, stats);
     d.Add(ok);
-    const int vvalues[] = {v.fs_left_vline,  v.fs_mid_vline, v.fs_right_vline,
+    const int vvalues[] = {v.fs_left_vline, v.fs_mid_vline, v.fs_right_vline,
                            v.bs_left_vline, v.bs_mid_vline, v.bs_right_vline};
     d.Add(vvalues, 6);
     d.AddWorkingProfiles();
@@ -135,12 +135,9 @@ std::vector<ResultCase> Cases()
         int front, back;
     };
     const Variant variants[] = {
-        {"move", &FeatureKnobs::move, 3, -5},
-        {"skew", &FeatureKnobs::skew, 4, 9},
-        {"grey", &FeatureKnobs::grey, 130, 90},
-        {"remove", &FeatureKnobs::remove, 1, 0},
-        {"stretch", &FeatureKnobs::stretch, -3, 6},
-        {"far", &FeatureKnobs::move, -40, 60},
+        {"move", &FeatureKnobs::move, 3, -5},       {"skew", &FeatureKnobs::skew, 4, 9},
+        {"grey", &FeatureKnobs::grey, 130, 90},     {"remove", &FeatureKnobs::remove, 1, 0},
+        {"stretch", &FeatureKnobs::stretch, -3, 6}, {"far", &FeatureKnobs::move, -40, 60},
     };
     for (int mode = 1; mode <= 3; ++mode)
         for (int feature = 0; feature < SHEET_FEATURE_COUNT; ++feature)
@@ -151,8 +148,8 @@ std::vector<ResultCase> Cases()
                 spec.back[(SheetFeature)feature].*v.field = v.back;
                 spec.noise = feature % 3;
                 spec.seed = 5u + (uint32_t)feature;
-                add("knob m" + std::to_string(mode) + " f" + std::to_string(feature) + " " + v.name, mode, false,
-                    1, spec);
+                add("knob m" + std::to_string(mode) + " f" + std::to_string(feature) + " " + v.name, mode, false, 1,
+                    spec);
             }
     return cases;
 }

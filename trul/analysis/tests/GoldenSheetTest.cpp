@@ -30,12 +30,10 @@ TEST_P(GoldenSheet, PassesEveryCheck)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModes, GoldenSheet,
-                         ::testing::Values(GoldenCase{1, 32, 0, 0}, GoldenCase{1, 16, 0, 0},
-                                           GoldenCase{2, 32, 0, 0}, GoldenCase{2, 16, 0, 0},
-                                           GoldenCase{3, 32, 0, 0}, GoldenCase{3, 16, 0, 0},
-                                           GoldenCase{3, 32, 2, 0}, GoldenCase{1, 32, 0, 6},
-                                           GoldenCase{1, 16, 0, 6}, GoldenCase{2, 32, 0, 6},
-                                           GoldenCase{2, 16, 0, 6}, GoldenCase{3, 32, 0, 6},
+                         ::testing::Values(GoldenCase{1, 32, 0, 0}, GoldenCase{1, 16, 0, 0}, GoldenCase{2, 32, 0, 0},
+                                           GoldenCase{2, 16, 0, 0}, GoldenCase{3, 32, 0, 0}, GoldenCase{3, 16, 0, 0},
+                                           GoldenCase{3, 32, 2, 0}, GoldenCase{1, 32, 0, 6}, GoldenCase{1, 16, 0, 6},
+                                           GoldenCase{2, 32, 0, 6}, GoldenCase{2, 16, 0, 6}, GoldenCase{3, 32, 0, 6},
                                            GoldenCase{3, 16, 2, 6}));
 
 // The serial family skips the ladder; the same sheet in mode 3 also passes the ladder when it is checked.

@@ -34,10 +34,10 @@ void ResultsDigest::AddCounters(const SheetStats& stats)
 
 void ResultsDigest::AddRecords(const SheetEdges& edges, const LineDistRange& range)
 {
-    const int values[] = {edges.fs_trail,  edges.fs_lead,  edges.fs_guide,        edges.fs_guide_spread,
-                          edges.fs_outboard, edges.bs_trail, edges.bs_lead,        edges.bs_guide,
+    const int values[] = {edges.fs_trail,        edges.fs_lead,     edges.fs_guide,    edges.fs_guide_spread,
+                          edges.fs_outboard,     edges.bs_trail,    edges.bs_lead,     edges.bs_guide,
                           edges.bs_guide_spread, edges.bs_outboard, range.fs_dist_min, range.fs_dist_max,
-                          range.bs_dist_min, range.bs_dist_max};
+                          range.bs_dist_min,     range.bs_dist_max};
     Add(values, (int)(sizeof(values) / sizeof(values[0])));
 }
 

@@ -29,15 +29,19 @@ TEST(Robustness, ExtremeMarginsFailAsAcquisitionErrors)
         SheetMargins front, back;
         const char* expected;
     } cases[] = {
-        {{INT_MAX, INT_MAX, INT_MAX, INT_MAX}, {INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+        {{INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+         {INT_MIN, INT_MIN, INT_MIN, INT_MIN},
          "front:Leading Edge Acquisition Errors=1 back:Leading Edge Acquisition Errors=1"},
-        {{0, 0, INT_MIN, INT_MAX}, {0, 0, INT_MAX, INT_MIN},
+        {{0, 0, INT_MIN, INT_MAX},
+         {0, 0, INT_MAX, INT_MIN},
          "front:Leading Edge Acquisition Errors=1 back:Leading Edge Acquisition Errors=1"},
         // A band narrower than the filter window (160 in mode 2): 40 columns.
-        {{2568, 0, 12, 212}, {2698, 130, 4083, 3883},
+        {{2568, 0, 12, 212},
+         {2698, 130, 4083, 3883},
          "front:Leading Edge Acquisition Errors=1 back:Leading Edge Acquisition Errors=1"},
         // Outboard columns far outside the image: the leading-edge band leaves it.
-        {{2568, 0, 12, INT_MAX}, {2698, 130, 4083, INT_MIN},
+        {{2568, 0, 12, INT_MAX},
+         {2698, 130, 4083, INT_MIN},
          "front:Leading Edge Acquisition Errors=1 back:Leading Edge Acquisition Errors=1"},
     };
     for (const Case& c : cases) {

@@ -71,10 +71,10 @@ Seen Observe(int mode, const SheetSpec& spec)
 // Sheet features of one side in buffer rows and columns, from the renderer's geometry.
 struct SideLayout {
     int side;
-    int lead, trail;         // paper rows
-    int low, high;           // paper columns: front guide .. outboard, back outboard .. guide
-    int leadLine, trailLine; // rows the horizontal lines are found at
-    int left, mid, right;    // columns the vertical lines are found at (each line is this column and the two before)
+    int lead, trail;          // paper rows
+    int low, high;            // paper columns: front guide .. outboard, back outboard .. guide
+    int leadLine, trailLine;  // rows the horizontal lines are found at
+    int left, mid, right;     // columns the vertical lines are found at (each line is this column and the two before)
 };
 
 SideLayout LayoutOf(const SheetSpec& spec, int side)
@@ -111,14 +111,14 @@ struct Limits {
 Limits LimitsOf(int mode)
 {
     if (mode == 1)
-        return {80, 100, 300, 1510, 500, 560, 160, 180, 1860, 2228, 3908, 15, 72, 120, 40, 240, 960, 1128, 1800, 2288,
-                3008, 3176, 3848, 20, 40, 40, 5, 197, 257, 5, 40, 10, 1495, 2045};
+        return {80,   100,  300,  1510, 500,  560,  160, 180, 1860, 2228, 3908, 15,  72, 120, 40, 240,  960,
+                1128, 1800, 2288, 3008, 3176, 3848, 20,  40,  40,   5,    197,  257, 5,  40,  10, 1495, 2045};
     if (mode == 2)
-        return {80, 200, 600, 3020, 1000, 1120, 320, 180, 1860, 2228, 3908, 30, 144, 240, 40, 240, 960, 1128, 1800,
-                2288, 3008, 3176, 3848, 40, 80, 80, 10, 197, 257, 10, 40, 20, 2990, 2045};
+        return {80,   200,  600,  3020, 1000, 1120, 320, 180, 1860, 2228, 3908, 30,  144, 240, 40, 240,  960,
+                1128, 1800, 2288, 3008, 3176, 3848, 40,  80,  80,   10,   197,  257, 10,  40,  20, 2990, 2045};
     const int rows = SheetGeometryFor(3, 32, 0).digitizedRows;
-    return {67, 500, 167, rows - 5, 985, 770, 268, 150, 1550, 2540, 3942, 26, 120, 200, 34, 203, 812, 954, 1523,
-            2571, 3180, 3322, 3891, 34, 68, 64, 8, 165, 214, 5, 33, 17, rows - 12, 1725};
+    return {67,  500,  167,  rows - 5, 985,  770,  268, 150, 1550, 2540, 3942, 26,  120, 200, 34, 203,       812,
+            954, 1523, 2571, 3180,     3322, 3891, 34,  68,  64,   8,    165,  214, 5,   33,  17, rows - 12, 1725};
 }
 
 const char* const kSideName[2] = {"front:", "back:"};
@@ -183,7 +183,6 @@ public:
             if (p.field != FIELD_COUNT) {
                 EXPECT_EQ(p.value, seen.values[p.side][p.field]);
             }
-
         }
     }
 
@@ -198,9 +197,18 @@ const int kNotPaper = 100;  // neither paper (> 100) nor a vertical-line pixel (
 const int kDark = 0;
 const int kLight = 255;
 
-ImageMark Column(int column, int firstRow, int endRow, int grey) { return {firstRow, column, endRow - firstRow, 1, grey}; }
-ImageMark Row(int row, int firstColumn, int endColumn, int grey) { return {row, firstColumn, 1, endColumn - firstColumn, grey}; }
-ImageMark Pixel(int row, int column, int grey) { return {row, column, 1, 1, grey}; }
+ImageMark Column(int column, int firstRow, int endRow, int grey)
+{
+    return {firstRow, column, endRow - firstRow, 1, grey};
+}
+ImageMark Row(int row, int firstColumn, int endColumn, int grey)
+{
+    return {row, firstColumn, 1, endColumn - firstColumn, grey};
+}
+ImageMark Pixel(int row, int column, int grey)
+{
+    return {row, column, 1, 1, grey};
+}
 
 void EdgeProbes(ProbeSet& set, const Limits& k, const SideLayout& l)
 {
@@ -226,20 +234,17 @@ void EdgeProbes(ProbeSet& set, const Limits& k, const SideLayout& l)
     set.Seen("leading rows, beyond the limit", {Column(middle, 0, leadLimit, kNotPaper)}, leadAcq);
 
     // Trailing edge: columns low + 80 to high - 80, rows from the start up to the stop.
-    set.Seen("trailing band, first column", {Column(l.low + 80, trailStop + 1, k.trailStart + 1, kNotPaper)},
-             trailAcq);
+    set.Seen("trailing band, first column", {Column(l.low + 80, trailStop + 1, k.trailStart + 1, kNotPaper)}, trailAcq);
     set.SeenValue("trailing band, before the first column",
                   {Column(l.low + 79, trailStop + 1, k.trailStart + 1, kNotPaper)}, s, TRAIL, l.trail);
-    set.Seen("trailing band, last column", {Column(l.high - 81, trailStop + 1, k.trailStart + 1, kNotPaper)},
-             trailAcq);
+    set.Seen("trailing band, last column", {Column(l.high - 81, trailStop + 1, k.trailStart + 1, kNotPaper)}, trailAcq);
     set.SeenValue("trailing band, beyond the last column",
                   {Column(l.high - 80, trailStop + 1, k.trailStart + 1, kNotPaper)}, s, TRAIL, l.trail);
-    set.SeenValue("trailing rows, start row", {Row(k.trailStart, l.low + 80, l.high - 80, GOLDEN_PAPER_GREY)}, s,
-                  TRAIL, k.trailStart);
+    set.SeenValue("trailing rows, start row", {Row(k.trailStart, l.low + 80, l.high - 80, GOLDEN_PAPER_GREY)}, s, TRAIL,
+                  k.trailStart);
     set.Unseen({Pixel(k.trailStart + 1, middle, GOLDEN_PAPER_GREY)});
     set.Seen("trailing rows, last row searched", {Column(middle, trailStop + 2, k.trailStart + 1, kNotPaper)}, "");
-    set.Seen("trailing rows, beyond the stop", {Column(middle, trailStop + 1, k.trailStart + 1, kNotPaper)},
-             trailAcq);
+    set.Seen("trailing rows, beyond the stop", {Column(middle, trailStop + 1, k.trailStart + 1, kNotPaper)}, trailAcq);
 
     // Guide edge: rows lead + inset to trail - inset, columns 1 to 100 (front) or 4095 down to 3996 (back).
     const int outer0 = s == 0 ? 1 : 3996;  // first column of the range in buffer order
@@ -325,8 +330,8 @@ void VLineProbes(ProbeSet& set, const Limits& k, const SideLayout& l, int mode)
     const int guide = s == 0 ? l.low : l.high;
     const int outboard = s == 0 ? l.high : l.low;
     const Range ranges[] = {
-        {"left", l.left, s == 0 ? guide + k.vInset : outboard + k.vInset, s == 0 ? k.frontLeftEnd : k.backLeftEnd,
-         LEFT, "Left Vertical Line Acquisition"},
+        {"left", l.left, s == 0 ? guide + k.vInset : outboard + k.vInset, s == 0 ? k.frontLeftEnd : k.backLeftEnd, LEFT,
+         "Left Vertical Line Acquisition"},
         {"middle", l.mid, s == 0 ? k.frontMid0 : k.backMid0, s == 0 ? k.frontMid1 : k.backMid1, MID,
          "Middle Vertical Line Acquisition"},
         {"right", l.right, s == 0 ? k.frontRight0 : k.backRight0, s == 0 ? outboard - k.vInset : guide - k.vInset,
@@ -336,8 +341,8 @@ void VLineProbes(ProbeSet& set, const Limits& k, const SideLayout& l, int mode)
         const std::string name = std::string(r.name) + " line columns, ";
         set.SeenValue(name + "first column", {Column(r.first, r0, r1, kDark)}, s, r.field, r.first);
         set.Unseen({Column(r.first - 1, r0, r1, kDark)});
-        set.SeenValue(name + "last column", {eraseLine(r.column, r0, r1), Column(r.end - 1, r0, r1, kDark)}, s,
-                      r.field, r.end - 1);
+        set.SeenValue(name + "last column", {eraseLine(r.column, r0, r1), Column(r.end - 1, r0, r1, kDark)}, s, r.field,
+                      r.end - 1);
         set.Seen(name + "beyond the last", {eraseLine(r.column, r0, r1), Column(r.end, r0, r1, kDark)},
                  Counter(s, r.acq));
     }

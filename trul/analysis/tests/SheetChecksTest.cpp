@@ -9,9 +9,9 @@ TEST(SheetChecks, FrontAndBackEachCountTheirFirstFailure)
     SheetBench bench;
     bench.Configure(1, 32);
     SheetSpec spec = GoldenSpec(1, 32);
-    spec.front[FEATURE_LEADING_EDGE].skew = 4;   // front fails first at the leading edge skew ...
-    spec.front[FEATURE_PAPER].grey = 150;        // ... and would fail its white space later
-    spec.front[FEATURE_BACKGROUND].grey = 70;    // the background rectangle: only the back gets that far
+    spec.front[FEATURE_LEADING_EDGE].skew = 4;  // front fails first at the leading edge skew ...
+    spec.front[FEATURE_PAPER].grey = 150;       // ... and would fail its white space later
+    spec.front[FEATURE_BACKGROUND].grey = 70;   // the background rectangle: only the back gets that far
     bench.Render(spec);
     EXPECT_EQ(0, bench.Analyze());
     EXPECT_EQ(1, bench.stats.sheets_scanned);
@@ -76,8 +76,8 @@ TEST(SheetChecks, LineDistanceRangeMovesOnlyForAcceptedDistances)
     SheetBench bench;
     bench.Configure(1, 32);
     SheetSpec spec = GoldenSpec(1, 32);
-    spec.front[FEATURE_TRAILING_HLINE].move = 6;    // 1230: accepted
-    spec.back[FEATURE_TRAILING_HLINE].move = 11;    // 1235: rejected
+    spec.front[FEATURE_TRAILING_HLINE].move = 6;  // 1230: accepted
+    spec.back[FEATURE_TRAILING_HLINE].move = 11;  // 1235: rejected
     bench.Render(spec);
     EXPECT_EQ(0, bench.Analyze());
     EXPECT_EQ(1230, bench.range.fs_dist_min);
@@ -125,11 +125,9 @@ TEST(SheetChecks, PageMarginsRequests)
         int frontCount, backCount;
     };
     const Case cases[] = {
-        {0, 1, 1, 1, 1, {0, 1}, 0, 0},
-        {1, 2, 1, 1, 1, {0}, 0, 0},
-        {0, 1, 0, 0, 0, {0}, 1, 0},  // the front fails: the back is not asked
-        {1, 1, 0, 0, 0, {0}, 1, 0},
-        {0, 2, 3, 3, 1, {0, 1}, 0, 0},  // any non-zero high word means delivered
+        {0, 1, 1, 1, 1, {0, 1}, 0, 0}, {1, 2, 1, 1, 1, {0}, 0, 0},
+        {0, 1, 0, 0, 0, {0}, 1, 0},                                    // the front fails: the back is not asked
+        {1, 1, 0, 0, 0, {0}, 1, 0},    {0, 2, 3, 3, 1, {0, 1}, 0, 0},  // any non-zero high word means delivered
     };
     for (const Case& c : cases) {
         SheetBench bench;
@@ -137,8 +135,8 @@ TEST(SheetChecks, PageMarginsRequests)
         g_bSingleHead = c.singleHead;
         bench.Render(GoldenSpec(1, 32), c.buffer);
         SheetBench::s_status = FlxMakeStatusWord(c.frontStatus, 5);
-        EXPECT_EQ(c.expectedResult, AcquirePageMargins(c.buffer, bench.edges, bench.stats,
-                                                       &SheetBench::FakeGetPageMargins));
+        EXPECT_EQ(c.expectedResult,
+                  AcquirePageMargins(c.buffer, bench.edges, bench.stats, &SheetBench::FakeGetPageMargins));
         EXPECT_EQ(c.heads, SheetBench::s_headsAsked);
         EXPECT_EQ(c.frontCount, bench.stats.fs_margins_acq);
         EXPECT_EQ(c.backCount, bench.stats.bs_margins_acq);

@@ -48,8 +48,7 @@ void SheetBench::Render(const SheetSpec& spec, int buffer)
     g_anSheetRows[index] = SheetGeometryFor(spec.mode, spec.spectrum, spec.headMode).digitizedRows;
 }
 
-int FLXAPI SheetBench::FakeGetPageMargins(int buffer, int head, int* trailing, int* leading, int* guide,
-                                          int* outboard)
+int FLXAPI SheetBench::FakeGetPageMargins(int buffer, int head, int* trailing, int* leading, int* guide, int* outboard)
 {
     s_headsAsked.push_back(head);
     const SheetMargins& m = s_margins[buffer == 0 ? 0 : 1][head == 0 ? 0 : 1];
@@ -80,10 +79,10 @@ std::string NonZeroCounters(const SheetStats& stats)
     std::string out;
     for (const SideCounterRow& row : g_aSideCounterRows) {
         const std::string label = row.label;
-        if (stats.*row.front) out += (out.empty() ? "" : " ") + std::string("front:") + label + "=" +
-                                     std::to_string(stats.*row.front);
-        if (stats.*row.back) out += (out.empty() ? "" : " ") + std::string("back:") + label + "=" +
-                                    std::to_string(stats.*row.back);
+        if (stats.*row.front)
+            out += (out.empty() ? "" : " ") + std::string("front:") + label + "=" + std::to_string(stats.*row.front);
+        if (stats.*row.back)
+            out += (out.empty() ? "" : " ") + std::string("back:") + label + "=" + std::to_string(stats.*row.back);
     }
     return out;
 }

@@ -31,8 +31,7 @@ public:
     static SheetMargins s_margins[2][2];  // [buffer index][head]
     static int s_status;                  // status word the fake returns
 
-    static int FLXAPI FakeGetPageMargins(int buffer, int head, int* trailing, int* leading, int* guide,
-                                         int* outboard);
+    static int FLXAPI FakeGetPageMargins(int buffer, int head, int* trailing, int* leading, int* guide, int* outboard);
 
 private:
     // Shared by every bench of the test program: each Render overwrites all of its buffer.

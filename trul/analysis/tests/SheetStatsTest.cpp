@@ -161,37 +161,37 @@ TEST(SheetStatsReport, PagesByteForByte)
         "Image Mode - Red Spectrum Sheets in Error:  2\n"
         "Image Mode - IR Spectrum Sheets in Error:  0\n";
     const std::string front = header +
-        "\nFront Side Sheet Error Statistics\n"
-        "--------------------------------------------------\n"
-        "Page Margins Acquisition Errors:  1\n"
-        "Leading Edge Acquisition Errors:  0\n"
-        "Trailing Edge Acquisition Errors:  0\n"
-        "Guide Edge Acquisition Errors:  4\n"
-        "Outboard Edge Acquisition Errors:  9\n"
-        "Leading Edge Skew Errors:  0\n"
-        "Trailing Edge Skew Errors:  0\n"
-        "Guide Edge Skew Errors:  0\n"
-        "Leading Edge Position Errors:  0\n"
-        "Guide Edge Position Errors:  0\n"
-        "Outboard Edge Position Errors:  0\n"
-        "Leading Horizontal Line Acquisition Errors:  0\n"
-        "Leading Horizontal Line Skew Errors:  0\n"
-        "Trailing Horizontal Line Acquisition Errors:  0\n"
-        "Trailing Horizontal Line Skew Errors:  0\n"
-        "Horizontal Line Distance Errors:  0\n"
-        "Horizontal Line Hi/Lo Errors:  0\n"
-        "Left Vertical Line Acquisition Errors:  0\n"
-        "Middle Vertical Line Acquisition Errors:  0\n"
-        "Right Vertical Line Acquisition Errors:  0\n"
-        "Vertical Line Position Errors:  5\n"
-        "Right Vertical Line Skew Errors:  6\n"
-        "Black Vertical Rectangle Errors:  0\n"
-        "Horizontal Stretch Line Acquisition Errors:  0\n"
-        "Horizontal Stretch Line Position Errors:  0\n"
-        "White Space Too Dark Errors:  0\n"
-        "White Space Too Light Errors:  0\n"
-        "Background Too Light Errors:  0\n"
-        "\nDo you want to see the back side sheet statistics?";
+                              "\nFront Side Sheet Error Statistics\n"
+                              "--------------------------------------------------\n"
+                              "Page Margins Acquisition Errors:  1\n"
+                              "Leading Edge Acquisition Errors:  0\n"
+                              "Trailing Edge Acquisition Errors:  0\n"
+                              "Guide Edge Acquisition Errors:  4\n"
+                              "Outboard Edge Acquisition Errors:  9\n"
+                              "Leading Edge Skew Errors:  0\n"
+                              "Trailing Edge Skew Errors:  0\n"
+                              "Guide Edge Skew Errors:  0\n"
+                              "Leading Edge Position Errors:  0\n"
+                              "Guide Edge Position Errors:  0\n"
+                              "Outboard Edge Position Errors:  0\n"
+                              "Leading Horizontal Line Acquisition Errors:  0\n"
+                              "Leading Horizontal Line Skew Errors:  0\n"
+                              "Trailing Horizontal Line Acquisition Errors:  0\n"
+                              "Trailing Horizontal Line Skew Errors:  0\n"
+                              "Horizontal Line Distance Errors:  0\n"
+                              "Horizontal Line Hi/Lo Errors:  0\n"
+                              "Left Vertical Line Acquisition Errors:  0\n"
+                              "Middle Vertical Line Acquisition Errors:  0\n"
+                              "Right Vertical Line Acquisition Errors:  0\n"
+                              "Vertical Line Position Errors:  5\n"
+                              "Right Vertical Line Skew Errors:  6\n"
+                              "Black Vertical Rectangle Errors:  0\n"
+                              "Horizontal Stretch Line Acquisition Errors:  0\n"
+                              "Horizontal Stretch Line Position Errors:  0\n"
+                              "White Space Too Dark Errors:  0\n"
+                              "White Space Too Light Errors:  0\n"
+                              "Background Too Light Errors:  0\n"
+                              "\nDo you want to see the back side sheet statistics?";
     EXPECT_EQ(front, std::string(g_szStatsFrontPage));
 
     const std::string backPage = g_szStatsBackPage;
@@ -216,11 +216,8 @@ TEST(SheetStatsReport, ListLinesAndQuestionsByFamily)
         int f7700x, orbital, twain, singleHead;
         bool question, singlePage;
     } cases[] = {
-        {1, 0, 0, 0, true, false},
-        {1, 0, 0, 1, true, false},
-        {0, 1, 0, 0, true, false},
-        {0, 1, 0, 1, false, true},
-        {0, 0, 1, 0, false, false},
+        {1, 0, 0, 0, true, false}, {1, 0, 0, 1, true, false},  {0, 1, 0, 0, true, false},
+        {0, 1, 0, 1, false, true}, {0, 0, 1, 0, false, false},
     };
     SheetStats s = Cleared();
     s.sheets_in_error = 1;  // a Hi/Lo spread only: no sheet number

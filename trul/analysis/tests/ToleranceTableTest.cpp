@@ -72,10 +72,10 @@ void RunCase(const ModeConfig& config, const KnobCase& c)
 struct ModeLimits {
     int leadSkew, trailSkew, hlineSkew, guideSpread, rightVSkew;
     int hlineThreshold;
-    int distHalf;      // half the horizontal line distance window
-    int pitchHalf;     // half the stretch pitch window
+    int distHalf;   // half the horizontal line distance window
+    int pitchHalf;  // half the stretch pitch window
     int whiteLow, whiteHigh;
-    int vposHalf;      // half the left line window (mode 3: around guide + 101)
+    int vposHalf;  // half the left line window (mode 3: around guide + 101)
     int spacingHalf;
     int guideLow, guideHigh;  // front guide window minus nominal
 };
@@ -94,8 +94,8 @@ std::vector<KnobCase> CommonCases(const SheetGeometry& g, int mode, const ModeLi
     std::vector<KnobCase> cases = {
         {"leading edge acquisition", FEATURE_LEADING_EDGE, K(move), kNone, frontLeadLimit - g.frontLeadRow, kNone,
          backLeadLimit - g.backLeadRow, C(lead_acq)},
-        {"leading edge skew", FEATURE_LEADING_EDGE, K(skew), m.leadSkew, m.leadSkew + 1, backLeadSkewIn,
-         m.leadSkew + 1, C(lead_skew)},
+        {"leading edge skew", FEATURE_LEADING_EDGE, K(skew), m.leadSkew, m.leadSkew + 1, backLeadSkewIn, m.leadSkew + 1,
+         C(lead_skew)},
         {"trailing edge acquisition", FEATURE_TRAILING_EDGE, K(move), kNone, frontTrailStop - frontTrail, kNone,
          backTrailStop - backTrail, C(trail_acq)},
         {"trailing edge skew", FEATURE_TRAILING_EDGE, K(skew), m.trailSkew, m.trailSkew + 1, m.trailSkew,
@@ -107,21 +107,20 @@ std::vector<KnobCase> CommonCases(const SheetGeometry& g, int mode, const ModeLi
          C(guide_pos)},
         {"guide edge position, near end", FEATURE_GUIDE_EDGE, K(move), m.guideLow, m.guideLow - 1, kNone, kNone,
          C(guide_pos)},
-        {"leading line acquisition (too light)", FEATURE_LEADING_HLINE, K(grey), m.hlineThreshold - 1,
-         m.hlineThreshold, m.hlineThreshold - 1, m.hlineThreshold, C(lead_hline_acq)},
+        {"leading line acquisition (too light)", FEATURE_LEADING_HLINE, K(grey), m.hlineThreshold - 1, m.hlineThreshold,
+         m.hlineThreshold - 1, m.hlineThreshold, C(lead_hline_acq)},
         {"leading line skew", FEATURE_LEADING_HLINE, K(skew), m.hlineSkew, m.hlineSkew + 1, m.hlineSkew,
          m.hlineSkew + 1, C(lead_hline_skew)},
         {"trailing line acquisition (removed)", FEATURE_TRAILING_HLINE, K(remove), kNone, 1, kNone, 1,
          C(trail_hline_acq)},
         {"trailing line skew", FEATURE_TRAILING_HLINE, K(skew), m.hlineSkew, m.hlineSkew + 1, m.hlineSkew,
          m.hlineSkew + 1, C(trail_hline_skew)},
-        {"line distance, long", FEATURE_TRAILING_HLINE, K(move), m.distHalf, m.distHalf + 1, m.distHalf,
-         m.distHalf + 1, C(hline_dist)},
+        {"line distance, long", FEATURE_TRAILING_HLINE, K(move), m.distHalf, m.distHalf + 1, m.distHalf, m.distHalf + 1,
+         C(hline_dist)},
         {"line distance, short", FEATURE_TRAILING_HLINE, K(move), -m.distHalf, -m.distHalf - 1, -m.distHalf,
          -m.distHalf - 1, C(hline_dist)},
         // The back's left line is the one next to its outboard edge, its right line the one next to its guide.
-        {"left vertical line acquisition", FEATURE_GUIDE_VLINE, K(remove), kNone, 1, kNone, kNone,
-         C(left_vline_acq)},
+        {"left vertical line acquisition", FEATURE_GUIDE_VLINE, K(remove), kNone, 1, kNone, kNone, C(left_vline_acq)},
         {"left vertical line acquisition, back", FEATURE_OUTBOARD_VLINE, K(remove), kNone, kNone, kNone, 1,
          C(left_vline_acq)},
         {"middle vertical line acquisition (too light)", FEATURE_MIDDLE_VLINE, K(grey), 124, 125, 124, 125,
@@ -132,8 +131,8 @@ std::vector<KnobCase> CommonCases(const SheetGeometry& g, int mode, const ModeLi
          C(right_vline_acq)},
         {"right vertical line skew", FEATURE_OUTBOARD_VLINE, K(skew), m.rightVSkew, m.rightVSkew + 1, kNone, kNone,
          C(right_vline_skew)},
-        {"right vertical line skew, back", FEATURE_GUIDE_VLINE, K(skew), kNone, kNone, m.rightVSkew,
-         m.rightVSkew + 1, C(right_vline_skew)},
+        {"right vertical line skew, back", FEATURE_GUIDE_VLINE, K(skew), kNone, kNone, m.rightVSkew, m.rightVSkew + 1,
+         C(right_vline_skew)},
         {"black rectangles", FEATURE_BLACK_RECTS, K(grey), 85, 86, 85, 86, C(black_rect)},
         {"vertical line position, far", FEATURE_GUIDE_VLINE, K(move), m.vposHalf, m.vposHalf + 1, m.vposHalf,
          m.vposHalf + 1, C(vline_pos)},
@@ -143,20 +142,20 @@ std::vector<KnobCase> CommonCases(const SheetGeometry& g, int mode, const ModeLi
          m.spacingHalf, m.spacingHalf + 1, C(vline_pos)},
         {"vertical line spacing, narrow", FEATURE_OUTBOARD_VLINE, K(move), -m.spacingHalf, -m.spacingHalf - 1,
          -m.spacingHalf, -m.spacingHalf - 1, C(vline_pos)},
-        {"white space too light", FEATURE_PAPER, K(grey), m.whiteHigh, m.whiteHigh + 1, m.whiteHigh,
-         m.whiteHigh + 1, C(white_light)},
+        {"white space too light", FEATURE_PAPER, K(grey), m.whiteHigh, m.whiteHigh + 1, m.whiteHigh, m.whiteHigh + 1,
+         C(white_light)},
         {"white space too dark", FEATURE_PAPER, K(grey), m.whiteLow, m.whiteLow - 1, m.whiteLow, m.whiteLow - 1,
          C(white_dark)},
         // The background rectangle lies in the front half; both sides count it.
         {"background too light", FEATURE_BACKGROUND, K(grey), 60, 61, kNone, kNone, C(background_light)},
     };
     if (mode != 3) {
-        cases.push_back({"stretch ladder acquisition", FEATURE_STRETCH_LADDER, K(remove), kNone, 1, kNone, 1,
-                         C(stretch_acq)});
+        cases.push_back(
+            {"stretch ladder acquisition", FEATURE_STRETCH_LADDER, K(remove), kNone, 1, kNone, 1, C(stretch_acq)});
         cases.push_back({"stretch pitch, long", FEATURE_STRETCH_LADDER, K(stretch), m.pitchHalf, m.pitchHalf + 1,
                          m.pitchHalf, m.pitchHalf + 1, C(stretch_pos)});
-        cases.push_back({"stretch pitch, short", FEATURE_STRETCH_LADDER, K(stretch), -m.pitchHalf,
-                         -m.pitchHalf - 1, -m.pitchHalf, -m.pitchHalf - 1, C(stretch_pos)});
+        cases.push_back({"stretch pitch, short", FEATURE_STRETCH_LADDER, K(stretch), -m.pitchHalf, -m.pitchHalf - 1,
+                         -m.pitchHalf, -m.pitchHalf - 1, C(stretch_pos)});
     }
     return cases;
 }
@@ -183,17 +182,17 @@ ModeConfig Config(int mode, int spectrum, int headMode, const ModeLimits& limits
     auto& cases = config.cases;
     if (mode == 1) {
         cases.push_back({"leading edge position", FEATURE_LEADING_EDGE, K(move), 2, 3, 15, 16, lf, lb});
-        cases.push_back({"back leading edge position, early", FEATURE_LEADING_EDGE, K(move), kNone, kNone, -15, -16,
-                         lf, lb});
+        cases.push_back(
+            {"back leading edge position, early", FEATURE_LEADING_EDGE, K(move), kNone, kNone, -15, -16, lf, lb});
     } else if (mode == 2) {
         cases.push_back({"leading edge position", FEATURE_LEADING_EDGE, K(move), 4, 5, 30, 31, lf, lb});
-        cases.push_back({"back leading edge position, early", FEATURE_LEADING_EDGE, K(move), kNone, kNone, -30, -31,
-                         lf, lb});
+        cases.push_back(
+            {"back leading edge position, early", FEATURE_LEADING_EDGE, K(move), kNone, kNone, -30, -31, lf, lb});
     } else {
         cases.push_back({"leading edge position", FEATURE_LEADING_EDGE, K(move), 20, 21, 3, 4, lf, lb});
         if (headMode == 0)
-            cases.push_back({"front leading edge position, early", FEATURE_LEADING_EDGE, K(move), -20, -21, kNone,
-                             kNone, lf, lb});
+            cases.push_back(
+                {"front leading edge position, early", FEATURE_LEADING_EDGE, K(move), -20, -21, kNone, kNone, lf, lb});
     }
     // Back guide position: the window mirrored, in sheet columns.
     int SheetStats::*gb = &SheetStats::bs_guide_pos;
@@ -203,10 +202,10 @@ ModeConfig Config(int mode, int spectrum, int headMode, const ModeLimits& limits
         cases.push_back({"back guide position, outer", FEATURE_GUIDE_EDGE, K(move), kNone, kNone, -4, -5, gb, gb});
     } else {
         const int half = spectrum == 32 ? 5 : 3;
-        cases.push_back({"back guide position, inner", FEATURE_GUIDE_EDGE, K(move), kNone, kNone, half, half + 1,
-                         gb, gb});
-        cases.push_back({"back guide position, outer", FEATURE_GUIDE_EDGE, K(move), kNone, kNone, -half,
-                         -half - 1, gb, gb});
+        cases.push_back(
+            {"back guide position, inner", FEATURE_GUIDE_EDGE, K(move), kNone, kNone, half, half + 1, gb, gb});
+        cases.push_back(
+            {"back guide position, outer", FEATURE_GUIDE_EDGE, K(move), kNone, kNone, -half, -half - 1, gb, gb});
     }
     if (!full) {
         std::vector<KnobCase> kept;

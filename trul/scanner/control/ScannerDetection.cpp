@@ -20,10 +20,11 @@ int DetectOrbitalScanner()
     const int code = SetOrbitalSerialLine();
     ShutDownScanner();
     if (code == -3) {
-        AfxMessageBox("Trueline is unable to initialize the scanner because\nthe scanner drivers are already in use."
-                      "  Check if one of\nthese programs is running:  Tallyware Plus, Image Tallyware,\nBedwalker, "
-                      "Ferrowind, or Trueline.",
-                      MB_OK);
+        AfxMessageBox(
+            "Trueline is unable to initialize the scanner because\nthe scanner drivers are already in use."
+            "  Check if one of\nthese programs is running:  Tallyware Plus, Image Tallyware,\nBedwalker, "
+            "Ferrowind, or Trueline.",
+            MB_OK);
     }
     return code;
 }

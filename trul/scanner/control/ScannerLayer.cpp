@@ -4,9 +4,18 @@
 #include "ScannerState.h"
 #include "afxwin.h"
 
-bool Is7700xScanner() { return g_b7700xFamily != 0; }
-bool IsSerialOrbitalScanner() { return !g_b7700xFamily && g_bOrbitalFamily; }
-bool IsTwainScanner() { return !g_b7700xFamily && !g_bOrbitalFamily; }
+bool Is7700xScanner()
+{
+    return g_b7700xFamily != 0;
+}
+bool IsSerialOrbitalScanner()
+{
+    return !g_b7700xFamily && g_bOrbitalFamily;
+}
+bool IsTwainScanner()
+{
+    return !g_b7700xFamily && !g_bOrbitalFamily;
+}
 
 HWND MainWindowHandle()
 {
@@ -39,4 +48,7 @@ void ApplyOrbitalSerialSetup()
     FlxUpdateFeatures(g_pFlxData);
 }
 
-int SetOrbitalSerialLine() { return FlxCommSet(0, 2048, 7, 2, 79, 38400, 0); }
+int SetOrbitalSerialLine()
+{
+    return FlxCommSet(0, 2048, 7, 2, 79, 38400, 0);
+}

@@ -83,7 +83,6 @@ bool RecoverScannerReady(HWND owner)
 bool ReselectOrbitalScanner()
 {
     if (SelectScannerMode(SCANNER_MODE_ORBITAL) && RovexImageDisable(0) != 0) return true;
-    ShowErrorBox(MainWindowHandle(), "The Vantix Orbital 2/4 scanner could not be selected.",
-                 "Select Scanner Error:");
+    ShowErrorBox(MainWindowHandle(), "The Vantix Orbital 2/4 scanner could not be selected.", "Select Scanner Error:");
     return false;
 }

@@ -106,7 +106,8 @@ TEST_F(ScannerTest, FlushFailures)
     ExpectErrorBox(0, "Scanner Hardware Malfunction:", "The scanner bed could not be flushed");
     EXPECT_EQ(Calls("GetScannerBedStatus"), 0);
 
-    UseScanner(TestFamily::Wicker7700x, "fault GetScannerBedStatus call 1 clear 5.2\nfault GetScannerBedStatus call 2 result 0");
+    UseScanner(TestFamily::Wicker7700x,
+               "fault GetScannerBedStatus call 1 clear 5.2\nfault GetScannerBedStatus call 2 result 0");
     g_flushBedWait = {200, 0};
     Robot().Press(IDOK);
     EXPECT_FALSE(FlushScannerBed());

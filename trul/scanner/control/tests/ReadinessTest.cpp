@@ -56,7 +56,8 @@ TEST_F(ScannerTest, AScannerThatWillNotComeReady)
 
 TEST_F(ScannerTest, AFailedStatusReadBeforeATest)
 {
-    for (const char* fault : {"fault GetScannerBedStatus call 1 result 0", "ready no\nfault GetScannerBedStatus call 2 result 0"}) {
+    for (const char* fault :
+         {"fault GetScannerBedStatus call 1 result 0", "ready no\nfault GetScannerBedStatus call 2 result 0"}) {
         SCOPED_TRACE(fault);
         UseScanner(TestFamily::Wicker7700x, fault);
         const size_t before = Robot().Count();
@@ -118,9 +119,8 @@ TEST_F(ScannerTest, AFailedReadBetweenSheetsIsToldToTheOwner)
 {
     for (int failing = 1; failing <= 4; ++failing) {
         SCOPED_TRACE(failing);
-        UseScanner(TestFamily::Orbital,
-                   "fault GetScannerBedStatus from 1 set 7.0\nfault GetScannerBedStatus call " +
-                       std::to_string(failing) + " result 0");
+        UseScanner(TestFamily::Orbital, "fault GetScannerBedStatus from 1 set 7.0\nfault GetScannerBedStatus call " +
+                                            std::to_string(failing) + " result 0");
         const size_t before = Robot().Count();
         HWND owner = AfxGetMainWnd()->GetSafeHwnd();
         Robot().Then([owner](HWND box, const trul::testing::SeenBox&) {

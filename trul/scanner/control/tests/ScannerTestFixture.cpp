@@ -31,15 +31,19 @@ void ScannerTest::TearDown()
 
 void ScannerTest::UseScanner(TestFamily family, const std::string& moreScenario)
 {
-    const char* name = family == TestFamily::Wicker7700x ? "7700x" : family == TestFamily::Orbital ? "orbital"
-                                                                                                   : "twain";
+    const char* name = family == TestFamily::Wicker7700x ? "7700x"
+                       : family == TestFamily::Orbital   ? "orbital"
+                                                         : "twain";
     trul::testing::UseScenario(std::string("family ") + name + "\n" + moreScenario);
     g_b7700xFamily = family == TestFamily::Wicker7700x;
     g_bOrbitalFamily = family == TestFamily::Orbital;
     g_bTwainFamily = family == TestFamily::Twain;
 }
 
-int ScannerTest::Calls(const char* operation) const { return FeedlinkSimCallCount(operation); }
+int ScannerTest::Calls(const char* operation) const
+{
+    return FeedlinkSimCallCount(operation);
+}
 
 void ScannerTest::ExpectErrorBox(size_t index, const std::string& caption, const std::string& text)
 {

@@ -36,8 +36,8 @@ ProbeRun RunProbe(const char* step)
     startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
     PROCESS_INFORMATION process{};
     std::string mutableLine = line;
-    const BOOL started = ::CreateProcessA(nullptr, &mutableLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                          &startup, &process);
+    const BOOL started =
+        ::CreateProcessA(nullptr, &mutableLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
     ::CloseHandle(writeEnd);
     if (!started) {
         ::CloseHandle(readEnd);
@@ -94,7 +94,8 @@ TEST_F(ScanningSystemFailure, WithoutTheFailureBitTheStepsReturn)
     trul::testing::UseScenario("family twain\nfault GetScannerBedStatus from 1 set 4.5");
     run = RunProbe("report");
     EXPECT_EQ(run.exitCode, 0u);
-    EXPECT_EQ(run.output,
-              "box|Scanner Bed Controller Error:|Multiple feed error\n\nThe scanner is not ready\n\n\nRemove any sheets "
-              "from the scanner bed.\n|16|1\nreturned|0\n");
+    EXPECT_EQ(
+        run.output,
+        "box|Scanner Bed Controller Error:|Multiple feed error\n\nThe scanner is not ready\n\n\nRemove any sheets "
+        "from the scanner bed.\n|16|1\nreturned|0\n");
 }

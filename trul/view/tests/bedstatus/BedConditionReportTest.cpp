@@ -31,8 +31,9 @@ const char kRemoveSheets[] = "\nRemove any sheets from the scanner bed.\n";
 TEST_F(BedStatusTest, WithoutMasksTheReportOnlyRefreshesTheStatusBar)
 {
     // Every condition bit of every family set: nothing is listed while the masks are 0.
-    const std::string everything = "fault GetScannerBedStatus from 1 set 2.6 set 2.7 set 4.1 set 4.2 set 4.6 "
-                                   "set 5.3 set 6.1 set 7.1 set 8.3 set 9.2 set 10.1 clear 4.0";
+    const std::string everything =
+        "fault GetScannerBedStatus from 1 set 2.6 set 2.7 set 4.1 set 4.2 set 4.6 "
+        "set 5.3 set 6.1 set 7.1 set 8.3 set 9.2 set 10.1 clear 4.0";
     for (Family family : {Family::Wicker7700x, Family::Orbital, Family::Twain}) {
         UseScanner(family, everything);
         g_bBedCheckPending = 1;
@@ -105,8 +106,8 @@ TEST_F(BedStatusTest, The7700xReportWithEveryCondition)
     SetFamily(Family::Wicker7700x);
     std::string faults = "fault GetScannerBedStatus from 1 clear 4.0 set 2.6";
     for (int bit = 1; bit <= 7; ++bit) faults += " set 4." + std::to_string(bit);
-    for (const char* bits : {"6.1", "6.2", "6.3", "6.6", "7.1", "7.2", "7.3", "7.5", "7.6", "7.7", "8.1", "8.2",
-                             "8.3", "8.5", "8.6", "8.7", "9.1", "9.2", "9.3"})
+    for (const char* bits : {"6.1", "6.2", "6.3", "6.6", "7.1", "7.2", "7.3", "7.5", "7.6", "7.7", "8.1", "8.2", "8.3",
+                             "8.5", "8.6", "8.7", "9.1", "9.2", "9.3"})
         faults += std::string(" set ") + bits;
     UseScanner(Family::Wicker7700x, faults);
     InitBedStatusMasks();
@@ -151,9 +152,9 @@ TEST_F(BedStatusTest, The7700xAttentionBitsOneByOne)
         bool reported;
     };
     const Case cases[] = {
-        {"4.0", false}, {"4.1", false}, {"4.2", true},  {"4.7", true},  {"2.7", false}, {"2.6", true},
-        {"6.0", false}, {"6.4", false}, {"6.6", true},  {"7.0", false}, {"7.4", false}, {"7.5", true},
-        {"8.4", false}, {"8.1", true},  {"9.3", true},  {"9.4", false}, {"5.3", false}, {"3.0", false},
+        {"4.0", false}, {"4.1", false}, {"4.2", true}, {"4.7", true},  {"2.7", false}, {"2.6", true},
+        {"6.0", false}, {"6.4", false}, {"6.6", true}, {"7.0", false}, {"7.4", false}, {"7.5", true},
+        {"8.4", false}, {"8.1", true},  {"9.3", true}, {"9.4", false}, {"5.3", false}, {"3.0", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bit);
@@ -244,8 +245,8 @@ TEST_F(BedStatusTest, TheOrbitalAttentionLeavesTheClearBedOut)
     g_bBedCheckPending = 1;
     robot->Then(OkOwnedByMainWindow());
     EXPECT_EQ(ReportBedConditions(0), 0);
-    ExpectReportBox(robot->Last(), std::string("Last read ended in an abnormal termination\nScanner Skew Error\n") +
-                                       kRemoveSheets);
+    ExpectReportBox(robot->Last(),
+                    std::string("Last read ended in an abnormal termination\nScanner Skew Error\n") + kRemoveSheets);
 }
 
 TEST_F(BedStatusTest, TheTwainReportListsTheConditionsInOrder)

@@ -20,15 +20,15 @@ struct DrawCase {
     int hPosition, vPosition;  // scroll positions (0: no bar expected)
 };
 
-std::ostream& operator<<(std::ostream& out, const DrawCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const DrawCase& c)
+{
+    return out << c.name;
+}
 
 const DrawCase kDraws[] = {
-    {"fits at 100%", 400, 300, ID_ZOOM_100, 0, 0},
-    {"scrolled at 100%", 2000, 2000, ID_ZOOM_100, 321, 654},
-    {"20%, vertical bar", 2000, 2000, ID_ZOOM_20, 0, 7},
-    {"50%", 2000, 2000, ID_ZOOM_50, 100, 200},
-    {"125%", 2000, 2000, ID_ZOOM_125, 77, 55},
-    {"175%", 2000, 2000, ID_ZOOM_175, 200, 100},
+    {"fits at 100%", 400, 300, ID_ZOOM_100, 0, 0},       {"scrolled at 100%", 2000, 2000, ID_ZOOM_100, 321, 654},
+    {"20%, vertical bar", 2000, 2000, ID_ZOOM_20, 0, 7}, {"50%", 2000, 2000, ID_ZOOM_50, 100, 200},
+    {"125%", 2000, 2000, ID_ZOOM_125, 77, 55},           {"175%", 2000, 2000, ID_ZOOM_175, 200, 100},
     {"500%", 2000, 2000, ID_ZOOM_500, 900, 900},
 };
 
@@ -170,8 +170,10 @@ TEST_P(DrawTest, DrawsTheVisibleRegionAtTheZoomInsideItsFrames)
         }
     }
     if (c.zoom == ID_ZOOM_100) {
-        for (size_t i = 0; i < sourceColumn.size(); ++i) ASSERT_EQ(sourceColumn[i], g_rcImageVisible.left + static_cast<int>(i));
-        for (size_t i = 0; i < sourceRow.size(); ++i) ASSERT_EQ(sourceRow[i], c.height - 1 - g_rcImageVisible.top + static_cast<int>(i));
+        for (size_t i = 0; i < sourceColumn.size(); ++i)
+            ASSERT_EQ(sourceColumn[i], g_rcImageVisible.left + static_cast<int>(i));
+        for (size_t i = 0; i < sourceRow.size(); ++i)
+            ASSERT_EQ(sourceRow[i], c.height - 1 - g_rcImageVisible.top + static_cast<int>(i));
     }
 
     const std::vector<RECT> frames = ExpectedFrames(c.hPosition != 0, c.vPosition != 0);
@@ -228,8 +230,7 @@ int RecordedGrey(const BYTE* record, DWORD offBmi, DWORD offBits, int x, int y)
         const BYTE* p = line + x * (h.biBitCount / 8);
         return p[0] == p[1] && p[1] == p[2] ? p[0] : -1;
     }
-    default:
-        return -1;
+    default: return -1;
     }
 }
 

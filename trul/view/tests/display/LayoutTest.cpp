@@ -12,12 +12,15 @@ struct LayoutCase {
     const char* name;
     int width, height;  // image
     UINT zoom;
-    RECT dest;     // expected destination (inclusive)
-    RECT visible;  // expected visible region: left, top (memory row), right, bottom (memory row)
+    RECT dest;       // expected destination (inclusive)
+    RECT visible;    // expected visible region: left, top (memory row), right, bottom (memory row)
     int hMax, vMax;  // expected scroll maxima, 0 without a bar
 };
 
-std::ostream& operator<<(std::ostream& out, const LayoutCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const LayoutCase& c)
+{
+    return out << c.name;
+}
 
 // A 600 x 400 client: area {8, 8, 592, 392}, 585 x 385 pixels; 566 x 366 beside a 16-pixel bar and its frame.
 const LayoutCase kLayouts[] = {

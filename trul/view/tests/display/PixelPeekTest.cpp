@@ -137,7 +137,10 @@ struct PickCase {
     int firstColumn, topRow;   // the block's first column and top image row
 };
 
-std::ostream& operator<<(std::ostream& out, const PickCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const PickCase& c)
+{
+    return out << c.name;
+}
 
 const PickCase kPicks[] = {
     // 400 x 300 at 100%, drawn at {100, 50, 499, 349}.
@@ -174,7 +177,8 @@ TEST_P(PickTest, ClickPicksTheBlockAroundTheImagePoint)
     EXPECT_EQ(g_nPeekFirstColumn, c.firstColumn);
     EXPECT_EQ(c.height - 1 - g_nPeekDibTop, c.topRow);
     const size_t stride = static_cast<size_t>(DisplayDibStride());
-    EXPECT_EQ(g_pPeekBlock, g_pDisplayBits + static_cast<size_t>(g_nPeekDibTop) * stride + static_cast<size_t>(c.firstColumn));
+    EXPECT_EQ(g_pPeekBlock,
+              g_pDisplayBits + static_cast<size_t>(g_nPeekDibTop) * stride + static_cast<size_t>(c.firstColumn));
     // The block's first value is the image's pixel at its top-left corner.
     ASSERT_NE(g_pPeekBlock, nullptr);
     EXPECT_EQ(*g_pPeekBlock, PatternValue(1, c.topRow, c.firstColumn));
@@ -267,9 +271,10 @@ int CALLBACK ReadPeekRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int,
         const auto* out = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
         DrawnText drawn{"", out->emrtext.ptlReference.x, out->emrtext.ptlReference.y, s->background};
         for (DWORD i = 0; i < out->emrtext.nChars; ++i) {
-            drawn.text.push_back(record->iType == EMR_EXTTEXTOUTW
-                                     ? static_cast<char>(reinterpret_cast<const WCHAR*>(base + out->emrtext.offString)[i])
-                                     : reinterpret_cast<const char*>(base + out->emrtext.offString)[i]);
+            drawn.text.push_back(
+                record->iType == EMR_EXTTEXTOUTW
+                    ? static_cast<char>(reinterpret_cast<const WCHAR*>(base + out->emrtext.offString)[i])
+                    : reinterpret_cast<const char*>(base + out->emrtext.offString)[i]);
         }
         s->texts.push_back(drawn);
     }

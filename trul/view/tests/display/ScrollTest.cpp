@@ -18,7 +18,10 @@ struct ScrollCase {
     int position;  // expected position
 };
 
-std::ostream& operator<<(std::ostream& out, const ScrollCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const ScrollCase& c)
+{
+    return out << c.name;
+}
 
 // 2000 x 2000 at 100% in a 600 x 400 client: 566 columns of 2000 (maximum 1435, page 143) and 366 rows
 // (maximum 1635, page 163).

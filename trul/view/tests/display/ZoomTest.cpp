@@ -25,8 +25,14 @@ const ZoomRow kZooms[] = {
     {ID_ZOOM_500, 5, 1, 20, "500%"},
 };
 
-double CentreColumn() { return (g_rcImageVisible.left + g_rcImageVisible.right) / 2.0; }
-double CentreRow() { return (g_rcImageVisible.top + g_rcImageVisible.bottom) / 2.0; }
+double CentreColumn()
+{
+    return (g_rcImageVisible.left + g_rcImageVisible.right) / 2.0;
+}
+double CentreRow()
+{
+    return (g_rcImageVisible.top + g_rcImageVisible.bottom) / 2.0;
+}
 
 TEST_F(DisplayTest, EachZoomCommandSetsItsValuesAndMarkAndKeepsTheCentre)
 {

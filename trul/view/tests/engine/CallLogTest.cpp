@@ -17,9 +17,12 @@ TEST(CallLog, ListsEachCallWithItsArgumentsInOrderSinceTheLoad)
     GetPageMargins(0, 1, &a, &b, &c, &d);
     FlxGetTuneParams(nullptr, 33, &a, 0, 0);
     FlxModeSet(0, -1, -1, -1, 21);
-    const std::vector<std::string> expected = {
-        "Digitize(1)",           "GetScannerBedStatus(*)",      "GetScannerBedStatus(null)",
-        "GetPageMargins(0, 1, *, *, *, *)", "FlxGetTuneParams(null, 33, *, 0, 0)", "FlxModeSet(0, -1, -1, -1, 21)"};
+    const std::vector<std::string> expected = {"Digitize(1)",
+                                               "GetScannerBedStatus(*)",
+                                               "GetScannerBedStatus(null)",
+                                               "GetPageMargins(0, 1, *, *, *, *)",
+                                               "FlxGetTuneParams(null, 33, *, 0, 0)",
+                                               "FlxModeSet(0, -1, -1, -1, 21)"};
     EXPECT_EQ(CallLog(), expected);
 
     // A reload starts a new log; so does a clear, without touching the scanner.

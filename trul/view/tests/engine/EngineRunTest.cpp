@@ -24,7 +24,8 @@ std::vector<std::string> PassPattern(std::initializer_list<int> spectra, const c
     for (int spectrum : spectra) {
         out.push_back("SelectSpectra(" + std::to_string(spectrum) + ")");
         for (int sheet = 0; sheet < 8; ++sheet)
-            out.push_back(std::string(pick) + (std::string(pick) == "Digitize" ? (sheet % 2 ? "(1)" : "(0)") : "(0, 1)"));
+            out.push_back(std::string(pick) +
+                          (std::string(pick) == "Digitize" ? (sheet % 2 ? "(1)" : "(0)") : "(0, 1)"));
     }
     return out;
 }
@@ -50,7 +51,10 @@ bool MenuChecked(UINT id)
     return (::GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 }  // namespace
 
@@ -69,8 +73,7 @@ TEST_F(EngineTest, CompleteTestOn7700xFeeds32GoodSheetsInFourPassesAndFlushes)
     EXPECT_EQ(Only(log, {"FlxModeSet", "t1_set_thickness_range", "SelectSpectra"}),
               (std::vector<std::string>{"FlxModeSet(0, 19, 28, 0, 0)", "t1_set_thickness_range(20, 52)",
                                         "SelectSpectra(32)", "SelectSpectra(16)", "FlxModeSet(0, 13, 28, 0, 0)",
-                                        "t1_set_thickness_range(20, 52)", "SelectSpectra(32)",
-                                        "SelectSpectra(16)"}));
+                                        "t1_set_thickness_range(20, 52)", "SelectSpectra(32)", "SelectSpectra(16)"}));
     EXPECT_EQ(CountOf(log, "StackSheet(0)"), 32u);
     EXPECT_EQ(FeedlinkSimSheetsStacked(0), 32);
     // The flush comes after the last sheet was stacked.
@@ -128,8 +131,7 @@ TEST_P(OrbitalSpread, ASpreadAbove40AddsOneErrorWithoutASheetNumber)
 {
     const SpreadCase& c = GetParam();
     UseOrbital("sheet golden front.trailing-hline.move=" + std::to_string(-c.shorter) +
-               "\nsheet golden front.trailing-hline.move=" + std::to_string(c.longer) +
-               "\nsheet golden repeat=14");
+               "\nsheet golden front.trailing-hline.move=" + std::to_string(c.longer) + "\nsheet golden repeat=14");
     BoxRobot robot;
     robot.Press(IDOK);
     if (c.hiLo != 0) robot.Press(IDNO);
@@ -145,14 +147,14 @@ TEST_P(OrbitalSpread, ASpreadAbove40AddsOneErrorWithoutASheetNumber)
     EXPECT_EQ(robot.Seen()[1].caption, "Trueline Sheet Statistics:");
     EXPECT_TRUE(Contains(front, "Total Sheets Scanned:  16\nTotal Sheets in Error:  1\nSheet Numbers in Error:  \n"))
         << front;
-    EXPECT_TRUE(Contains(front, "Image Mode - Red Spectrum Sheets in Error:  1\n"
-                                "Image Mode - IR Spectrum Sheets in Error:  0\n"))
+    EXPECT_TRUE(Contains(front,
+                         "Image Mode - Red Spectrum Sheets in Error:  1\n"
+                         "Image Mode - IR Spectrum Sheets in Error:  0\n"))
         << front;
     EXPECT_TRUE(Contains(front, "Horizontal Line Hi/Lo Errors:  1\n")) << front;
 }
 
-INSTANTIATE_TEST_SUITE_P(Spreads, OrbitalSpread,
-                         ::testing::Values(SpreadCase{20, 21, 1}, SpreadCase{20, 20, 0}));
+INSTANTIATE_TEST_SUITE_P(Spreads, OrbitalSpread, ::testing::Values(SpreadCase{20, 21, 1}, SpreadCase{20, 20, 0}));
 
 TEST_F(EngineTest, RedOnlyRunsTheTwoRedPassesAndSwitchesBothColoursOnAgain)
 {
@@ -186,13 +188,12 @@ TEST_F(EngineTest, BothColoursAreOnAgainAfterATestThatQuitEarly)
         Use7700x("hopper 3");
         BoxRobot robot;
         robot.Press(IDOK).Press(IDOK);
-        if (redOnly)
-            view->OnRunRedOnlyTest();
+        if (redOnly) view->OnRunRedOnlyTest();
         else
             view->OnRunIrOnlyTest();
-        ExpectBoxes(robot, {kMalfunction,
-                            {"Trueline Test Failure:", "The Combined OMR/Image Confidence Test Quit Early", kError,
-                             {IDOK}}});
+        ExpectBoxes(robot,
+                    {kMalfunction,
+                     {"Trueline Test Failure:", "The Combined OMR/Image Confidence Test Quit Early", kError, {IDOK}}});
         EXPECT_EQ(g_bRedPassEnabled, 1);
         EXPECT_EQ(g_bIRPassEnabled, 1);
     }
@@ -200,11 +201,12 @@ TEST_F(EngineTest, BothColoursAreOnAgainAfterATestThatQuitEarly)
 
 TEST_F(EngineTest, AFrontAndALaterBackFailureAreListedByTheirTestWideNumbers)
 {
-    Use7700x("sheet golden repeat=2\n"
-             "sheet golden front.black-rects.grey=200\n"
-             "sheet golden repeat=8\n"
-             "sheet golden back.black-rects.grey=200\n"
-             "sheet golden repeat=20");
+    Use7700x(
+        "sheet golden repeat=2\n"
+        "sheet golden front.black-rects.grey=200\n"
+        "sheet golden repeat=8\n"
+        "sheet golden back.black-rects.grey=200\n"
+        "sheet golden repeat=20");
     BoxRobot robot;
     robot.Press(IDOK).Press(IDYES).Press(IDNO);
     view->OnRunCompleteTest();
@@ -212,15 +214,16 @@ TEST_F(EngineTest, AFrontAndALaterBackFailureAreListedByTheirTestWideNumbers)
     EXPECT_EQ(robot.Seen()[0].caption, "Trueline Test Results:");
     EXPECT_EQ(robot.Seen()[0].text, "The Combined OMR/Image Confidence Test Failed");
     EXPECT_EQ(robot.Seen()[0].icon, kError);
-    const std::string header = "Grand Total Sheet Statistics\n"
-                               "--------------------------------------------\n"
-                               "Total Sheets Scanned:  32\n"
-                               "Total Sheets in Error:  2\n"
-                               "Sheet Numbers in Error:  3, 12  \n"
-                               "OMR Mode - Red Spectrum Sheets in Error:  1\n"
-                               "OMR Mode - IR Spectrum Sheets in Error:  1\n"
-                               "Image Mode - Red Spectrum Sheets in Error:  0\n"
-                               "Image Mode - IR Spectrum Sheets in Error:  0\n";
+    const std::string header =
+        "Grand Total Sheet Statistics\n"
+        "--------------------------------------------\n"
+        "Total Sheets Scanned:  32\n"
+        "Total Sheets in Error:  2\n"
+        "Sheet Numbers in Error:  3, 12  \n"
+        "OMR Mode - Red Spectrum Sheets in Error:  1\n"
+        "OMR Mode - IR Spectrum Sheets in Error:  1\n"
+        "Image Mode - Red Spectrum Sheets in Error:  0\n"
+        "Image Mode - IR Spectrum Sheets in Error:  0\n";
     for (size_t page = 1; page <= 2; ++page) {
         const SeenBox& box = robot.Seen()[page];
         EXPECT_EQ(box.caption, "Trueline Sheet Statistics:");
@@ -240,9 +243,9 @@ TEST_F(EngineTest, AnEmptyHopperAfterTheSixthSheetIsRetriedFiveTimesSilentlyThen
     BoxRobot robot;
     robot.Press(IDOK).Press(IDOK);
     view->OnRunCompleteTest();
-    ExpectBoxes(robot, {kMalfunction,
-                        {"Trueline Test Failure:", "The Combined OMR/Image Confidence Test Quit Early", kError,
-                         {IDOK}}});
+    ExpectBoxes(robot,
+                {kMalfunction,
+                 {"Trueline Test Failure:", "The Combined OMR/Image Confidence Test Quit Early", kError, {IDOK}}});
     const auto log = CallLog();
     EXPECT_EQ(CountOp(log, "Digitize"), 6u);
     EXPECT_EQ(CountOf(log, "StackSheet(0)"), 6u);
@@ -262,7 +265,11 @@ TEST_F(EngineTest, TheSerialOrbitalAsksAfterEveryEmptyHopperAndNoEndsTheTest)
     view->OnRunCompleteTest();
     const ExpectedBox empty{"Scanner Error:", "Input Hopper Empty", MB_ICONEXCLAMATION, {IDOK}};
     const ExpectedBox ask{"Scanner Error:", "Do you want to continue the test?", MB_ICONQUESTION, {IDYES, IDNO}};
-    ExpectBoxes(robot, {empty, ask, empty, ask, kMalfunction,
+    ExpectBoxes(robot, {empty,
+                        ask,
+                        empty,
+                        ask,
+                        kMalfunction,
                         {"Trueline Test Failure:", "The Complete Confidence Test Quit Early", kError, {IDOK}}});
     EXPECT_EQ(CountOp(CallLog(), "FlxPick"), 3u);
     EXPECT_EQ(CountOf(CallLog(), "StackSheet(0)"), 3u);
@@ -291,11 +298,10 @@ TEST_F(EngineTest, AFailedStackAfterTheAnalysisEndsTheTest)
     BoxRobot robot;
     robot.Press(IDOK).Press(IDOK).Press(IDOK);
     view->OnRunCompleteTest();
-    ExpectBoxes(robot, {{"Scanner Error:", "Stack Command to Select Stacker Failed: Scanner Not Ready.", kError,
-                         {IDOK}},
-                        kMalfunction,
-                        {"Trueline Test Failure:", "The Combined OMR/Image Confidence Test Quit Early", kError,
-                         {IDOK}}});
+    ExpectBoxes(robot,
+                {{"Scanner Error:", "Stack Command to Select Stacker Failed: Scanner Not Ready.", kError, {IDOK}},
+                 kMalfunction,
+                 {"Trueline Test Failure:", "The Combined OMR/Image Confidence Test Quit Early", kError, {IDOK}}});
     EXPECT_EQ(CountOp(CallLog(), "Flush"), 0u);
 }
 
@@ -305,9 +311,9 @@ TEST_F(EngineTest, AFailedColourSelectionEndsTheTest)
     BoxRobot robot;
     robot.Press(IDOK).Press(IDOK);
     view->OnRunCompleteTest();
-    ExpectBoxes(robot, {{"Color Selection Error:", "Unable To Make Color Selection", kError, {IDOK}},
-                        {"Trueline Test Failure:", "The Combined OMR/Image Confidence Test Quit Early", kError,
-                         {IDOK}}});
+    ExpectBoxes(robot,
+                {{"Color Selection Error:", "Unable To Make Color Selection", kError, {IDOK}},
+                 {"Trueline Test Failure:", "The Combined OMR/Image Confidence Test Quit Early", kError, {IDOK}}});
     EXPECT_EQ(CountOp(CallLog(), "Digitize"), 8u);
 }
 
@@ -324,8 +330,7 @@ TEST_F(EngineTest, OmrOnlyAndImageOnlyRunTheirModeAndLeaveThePassSwitches)
         g_bIRPassEnabled = 0;
         BoxRobot robot;
         robot.Press(IDOK);
-        if (c.omr)
-            view->OnRunOmrTest();
+        if (c.omr) view->OnRunOmrTest();
         else
             view->OnRunImageTest();
         ExpectBoxes(robot, {{"Trueline Test Results:", c.passed, 0, {IDOK}}});
@@ -344,6 +349,5 @@ TEST_F(EngineTest, TheImageOnlyTestTellsItsOwnQuitEarly)
     robot.Press(IDOK).Press(IDOK);
     view->OnRunImageTest();
     ExpectBoxes(robot, {{"Color Selection Error:", "Unable To Make Color Selection", kError, {IDOK}},
-                        {"Trueline Test Failure:", "The Image Mode Only Confidence Test Quit Early", kError,
-                         {IDOK}}});
+                        {"Trueline Test Failure:", "The Image Mode Only Confidence Test Quit Early", kError, {IDOK}}});
 }

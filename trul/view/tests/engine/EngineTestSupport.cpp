@@ -62,7 +62,10 @@ std::vector<std::string> CallLog()
     return entries;
 }
 
-std::string OperationOf(const std::string& entry) { return entry.substr(0, entry.find('(')); }
+std::string OperationOf(const std::string& entry)
+{
+    return entry.substr(0, entry.find('('));
+}
 
 std::vector<std::string> Only(const std::vector<std::string>& log, std::initializer_list<const char*> operations)
 {

@@ -43,11 +43,11 @@ TEST_F(EngineTest, AGoodSheetPassesEveryCheckInOrderAndGetsItsMargins)
     SheetStats stats{};
     BoxRobot robot;
     EXPECT_EQ(view->CheckDigitizedSheet(1, edges, stats), 1);
-    EXPECT_EQ(CheckCalls(), (std::vector<std::string>{"CheckDigitization(0)", "PerformLightCheck(0, 0)",
-                                                      "PerformLightCheck(0, 1)", "PerformDarkCheck(0, 0)",
-                                                      "PerformDarkCheck(0, 1)", "TestForLedDrift(0, *, 200)",
-                                                      "GetPageMargins(0, 0, *, *, *, *)",
-                                                      "GetPageMargins(0, 1, *, *, *, *)"}));
+    EXPECT_EQ(CheckCalls(),
+              (std::vector<std::string>{"CheckDigitization(0)", "PerformLightCheck(0, 0)", "PerformLightCheck(0, 1)",
+                                        "PerformDarkCheck(0, 0)", "PerformDarkCheck(0, 1)",
+                                        "TestForLedDrift(0, *, 200)", "GetPageMargins(0, 0, *, *, *, *)",
+                                        "GetPageMargins(0, 1, *, *, *, *)"}));
     // The margins are rows and columns of the sheet's image: the front guide edge low, the back one high.
     EXPECT_GT(edges.fs_trail, edges.fs_lead);
     EXPECT_LT(edges.fs_guide, 100);
@@ -66,9 +66,8 @@ TEST_F(EngineTest, OneHeadMakesNoBottomHeadCallAndDqmOffNoDriftTest)
     SheetEdges edges;
     SheetStats stats{};
     EXPECT_EQ(view->CheckDigitizedSheet(1, edges, stats), 1);
-    EXPECT_EQ(CheckCalls(),
-              (std::vector<std::string>{"CheckDigitization(0)", "PerformLightCheck(0, 0)", "PerformDarkCheck(0, 0)",
-                                        "GetPageMargins(0, 0, *, *, *, *)"}));
+    EXPECT_EQ(CheckCalls(), (std::vector<std::string>{"CheckDigitization(0)", "PerformLightCheck(0, 0)",
+                                                      "PerformDarkCheck(0, 0)", "GetPageMargins(0, 0, *, *, *, *)"}));
 }
 
 TEST_F(EngineTest, Buffer2IsIndex1ForEveryCheck)
@@ -107,8 +106,7 @@ TEST_P(RejectedSheet, IsAdvancedAndStackedBeforeTheMessage)
     EXPECT_EQ(calls[calls.size() - 2], "Advance(0)");
     EXPECT_EQ(calls.back(), "StackSheet(1)");
     EXPECT_EQ(FeedlinkSimSheetsStacked(1), 1);
-    if (c.caption != nullptr)
-        ExpectBoxes(robot, {{c.caption, c.text, 0, {IDOK}}});
+    if (c.caption != nullptr) ExpectBoxes(robot, {{c.caption, c.text, 0, {IDOK}}});
     else
         ExpectBoxes(robot, {});
 }
@@ -116,23 +114,22 @@ TEST_P(RejectedSheet, IsAdvancedAndStackedBeforeTheMessage)
 INSTANTIATE_TEST_SUITE_P(
     Checks, RejectedSheet,
     ::testing::Values(
-        RejectCase{"CheckDigitization call 1 code 5", "Check Digitization Failure:",
-                   "Error: DMA Initialization Failed."},
-        RejectCase{"CheckDigitization call 1 code 13", "Check Digitization Failure:",
-                   "Error: Prior WaitDigitizeEOP Failed."},
-        RejectCase{"CheckDigitization call 1 code 10", "Check Digitization Failure:",
-                   "Error: Camera One Not Responding."},
+        RejectCase{"CheckDigitization call 1 code 5",
+                   "Check Digitization Failure:", "Error: DMA Initialization Failed."},
+        RejectCase{"CheckDigitization call 1 code 13",
+                   "Check Digitization Failure:", "Error: Prior WaitDigitizeEOP Failed."},
+        RejectCase{"CheckDigitization call 1 code 10",
+                   "Check Digitization Failure:", "Error: Camera One Not Responding."},
         RejectCase{"CheckDigitization call 1 code 14", nullptr, nullptr},
         RejectCase{"PerformLightCheck call 1 code 1", "Light Check Error:", "Error: Top Head Light Check Failure."},
-        RejectCase{"PerformLightCheck call 2 code 1", "Light Check Error:",
-                   "Error: Bottom Head Light Check Failure."},
+        RejectCase{"PerformLightCheck call 2 code 1", "Light Check Error:", "Error: Bottom Head Light Check Failure."},
         RejectCase{"PerformDarkCheck call 1 code 1", "Dark Check Error:", "Error: Top Head Dark Check Failure."},
-        RejectCase{"PerformDarkCheck call 2 status 2 code 0", "Dark Check Error:",
-                   "Error: Bottom Head Dark Check Failure."},
-        RejectCase{"GetPageMargins call 1 status 0 code 4", "Get Page Margins Failure:",
-                   "Error:  Failed to acquire page margins."},
-        RejectCase{"GetPageMargins call 2 status 0 code 4", "Get Page Margins Failure:",
-                   "Error:  Failed to acquire page margins."}));
+        RejectCase{"PerformDarkCheck call 2 status 2 code 0",
+                   "Dark Check Error:", "Error: Bottom Head Dark Check Failure."},
+        RejectCase{"GetPageMargins call 1 status 0 code 4",
+                   "Get Page Margins Failure:", "Error:  Failed to acquire page margins."},
+        RejectCase{"GetPageMargins call 2 status 0 code 4",
+                   "Get Page Margins Failure:", "Error:  Failed to acquire page margins."}));
 
 TEST_F(EngineTest, OnlyHighWord2FailsAHeadCheck)
 {
@@ -229,11 +226,10 @@ TEST_F(EngineTest, DriftAboveTheLimitRejectsTheSheetAndShowsTheDriftDetails)
         return IDOK;
     });
     EXPECT_EQ(view->CheckDigitizedSheet(1, edges, stats), 0);
-    EXPECT_EQ(CheckCalls(),
-              (std::vector<std::string>{"CheckDigitization(0)", "PerformLightCheck(0, 0)", "PerformLightCheck(0, 1)",
-                                        "PerformDarkCheck(0, 0)", "PerformDarkCheck(0, 1)",
-                                        "TestForLedDrift(0, *, 200)", "Advance(0)", "StackSheet(1)",
-                                        "GetDQMAggregates(*, *, *, *)"}));
+    EXPECT_EQ(CheckCalls(), (std::vector<std::string>{"CheckDigitization(0)", "PerformLightCheck(0, 0)",
+                                                      "PerformLightCheck(0, 1)", "PerformDarkCheck(0, 0)",
+                                                      "PerformDarkCheck(0, 1)", "TestForLedDrift(0, *, 200)",
+                                                      "Advance(0)", "StackSheet(1)", "GetDQMAggregates(*, *, *, *)"}));
     // Eight LEDs drifted by 20 against a limit of 10: the four aggregates go to the window unchanged.
     ExpectBoxes(robot, {{"DQM Drift Details", "Aggregates: 8   8   20   10", 0, {IDOK}}});
     ASSERT_EQ(lines.size(), 200u);
@@ -272,8 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarginTextCase{"fault GetPageMargins call 1 result 0x00010000", 1, "Bottom Head  =  ", 1},
         MarginTextCase{"fault GetPageMargins call 1 result 32", 0, "Top Head  =  Default Condition Reached (code 32)",
                        0},
-        MarginTextCase{"fault GetPageMargins call 1 result 8", 0, "Top Head  =  Default Condition Reached (code 8)",
-                       0},
+        MarginTextCase{"fault GetPageMargins call 1 result 8", 0, "Top Head  =  Default Condition Reached (code 8)", 0},
         MarginTextCase{"fault GetPageMargins call 1 result 5", 0, "Top Head  =  Leading Edge Skewed", 0},
         MarginTextCase{"fault GetPageMargins call 1 result 9", 0, "Top Head  =  Vertical Symetry Error", 0},
         MarginTextCase{"fault GetPageMargins call 1 result 13", 0, "Top Head  =  Prior CheckDigitization Failed", 0},
@@ -341,15 +336,13 @@ TEST_P(TimingMarksText, MarksTheFailedHeadWith0x800)
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, TimingMarksText,
-    ::testing::Values(MarksCase{"", 0, 1, 11, 11, "Bottom Head  =  "},
-                      MarksCase{"", 1, 1, 11, 0, "Top Head  =  "},
-                      MarksCase{"fault AcquireTM call 1 result 5", 0, 0, 5 | 0x800, -1,
-                                "Top Head  =  Timing Track Skewed"},
-                      MarksCase{"fault AcquireTM call 2 result 6", 0, 0, 11, 6 | 0x800,
-                                "Bottom Head  =  Prior GetPageMargins Failed"},
-                      MarksCase{"fault AcquireTM call 1 result 4", 1, 0, 4 | 0x800, 0,
-                                "Top Head  =  No TM Method Specified"},
-                      MarksCase{"fault AcquireTM call 2 result 7", 0, 0, 11, 7 | 0x800,
-                                "Bottom Head  =  Default Condition Reached (code 7)"},
-                      // Status 2 on the top head: marked failed, yet a non-zero high half counts as acquired.
-                      MarksCase{"fault AcquireTM call 1 result 0x00020003", 0, 1, 3 | 0x800, -1, "Top Head  =  "}));
+    ::testing::Values(
+        MarksCase{"", 0, 1, 11, 11, "Bottom Head  =  "}, MarksCase{"", 1, 1, 11, 0, "Top Head  =  "},
+        MarksCase{"fault AcquireTM call 1 result 5", 0, 0, 5 | 0x800, -1, "Top Head  =  Timing Track Skewed"},
+        MarksCase{"fault AcquireTM call 2 result 6", 0, 0, 11, 6 | 0x800,
+                  "Bottom Head  =  Prior GetPageMargins Failed"},
+        MarksCase{"fault AcquireTM call 1 result 4", 1, 0, 4 | 0x800, 0, "Top Head  =  No TM Method Specified"},
+        MarksCase{"fault AcquireTM call 2 result 7", 0, 0, 11, 7 | 0x800,
+                  "Bottom Head  =  Default Condition Reached (code 7)"},
+        // Status 2 on the top head: marked failed, yet a non-zero high half counts as acquired.
+        MarksCase{"fault AcquireTM call 1 result 0x00020003", 0, 1, 3 | 0x800, -1, "Top Head  =  "}));

@@ -25,14 +25,17 @@ bool BedPollRunning(HWND window)
 }
 
 int g_endedWith = -1;
-void RecordEnd(int code) { g_endedWith = code; }
+void RecordEnd(int code)
+{
+    g_endedWith = code;
+}
 
 }  // namespace
 
 struct DigitizeCase {
-    const char* fault;   // the answer of the first Digitize
-    int result;          // of PickAndDigitize
-    const char* text;    // of the Digitization Failure box; nullptr: no box
+    const char* fault;  // the answer of the first Digitize
+    int result;         // of PickAndDigitize
+    const char* text;   // of the Digitization Failure box; nullptr: no box
 };
 
 class PickStatusTable : public EngineTest, public ::testing::WithParamInterface<DigitizeCase> {};
@@ -44,8 +47,7 @@ TEST_P(PickStatusTable, ShowsTheCodeText)
     BoxRobot robot;
     if (c.text != nullptr) robot.Press(IDOK);
     EXPECT_EQ(view->PickAndDigitize(1), c.result);
-    if (c.text != nullptr)
-        ExpectBoxes(robot, {{"Digitization Failure:", c.text, kError, {IDOK}}});
+    if (c.text != nullptr) ExpectBoxes(robot, {{"Digitization Failure:", c.text, kError, {IDOK}}});
     else
         ExpectBoxes(robot, {});
 }
@@ -69,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DigitizeCase{"code 16", 12, "Error: Wicker Histogram Failure."},
                       DigitizeCase{"code 17", 12, "Error: Default Condition Reached."},
                       // Whole status words: status 1 is done whatever the code; anything else fails by its code.
-                      DigitizeCase{"result 0x00010000", 3, nullptr},
-                      DigitizeCase{"result 0x00010007", 3, nullptr},
+                      DigitizeCase{"result 0x00010000", 3, nullptr}, DigitizeCase{"result 0x00010007", 3, nullptr},
                       DigitizeCase{"result 0x00020005", 12, "Error: DMA Initialization Failed."},
                       DigitizeCase{"result 5", 12, "Error: DMA Initialization Failed."},
                       DigitizeCase{"result 32", 12, "Error: Default Condition Reached."},
@@ -222,7 +223,9 @@ TEST_F(EngineTest, OrbitalPickEndsTheProgramWhenTheImageCannotBeEnabled)
     EXPECT_EQ(g_endedWith, 1);
     EXPECT_EQ(CountOp(CallLog(), "FlxPick"), 0u);
     ExpectBoxes(robot, {{"Scanner Communications Failure:",
-                         "Rovex could not communicate with the scanner and will exit the program.", kError, {IDOK}}});
+                         "Rovex could not communicate with the scanner and will exit the program.",
+                         kError,
+                         {IDOK}}});
 }
 
 TEST_F(EngineTest, OrbitalEmptyHopperIsByte7Bit1)

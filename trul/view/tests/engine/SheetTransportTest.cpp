@@ -13,7 +13,10 @@ namespace {
 const UINT kError = MB_ICONHAND;
 
 int g_endedWith = -1;
-void RecordEnd(int code) { g_endedWith = code; }
+void RecordEnd(int code)
+{
+    g_endedWith = code;
+}
 
 }  // namespace
 
@@ -69,8 +72,7 @@ TEST_P(StackerStatusTable, NamesTheCommandTheStackerAndTheStatus)
 
 INSTANTIATE_TEST_SUITE_P(Results, StackerStatusTable,
                          ::testing::Values(StackerCase{1, "Communications Failure"},
-                                           StackerCase{2, "Stacker Not Defined"},
-                                           StackerCase{3, "Scanner Not Ready"},
+                                           StackerCase{2, "Stacker Not Defined"}, StackerCase{3, "Scanner Not Ready"},
                                            StackerCase{4, "Default Condition Reached"},
                                            StackerCase{-1, "Default Condition Reached"}));
 
@@ -106,8 +108,7 @@ TEST_F(EngineTest, ReReadyBeforeTheFirstTestGoesStraightToAdvanceClearAndMakeRea
     ASSERT_GE(log.size(), 4u);
     EXPECT_EQ(log.front(), "GetScannerBedStatus(*)");
     EXPECT_EQ(log.back(), "GetScannerBedStatus(*)");
-    EXPECT_EQ(Only(log, {"WaitDigitizeEOP", "Advance", "Clear"}),
-              (std::vector<std::string>{"Advance(0)", "Clear(0)"}));
+    EXPECT_EQ(Only(log, {"WaitDigitizeEOP", "Advance", "Clear"}), (std::vector<std::string>{"Advance(0)", "Clear(0)"}));
     ExpectBoxes(robot, {});
 }
 
