@@ -25,13 +25,15 @@ list_sources() {
 
 mapfile -t files < <(list_sources "$@")
 [ ${#files[@]} -gt 0 ] || { echo "check-format: no C/C++ files under $*" >&2; exit 2; }
+# Checked in parallel, a few files per clang-format run; each file that differs is named.
+report=$(printf '%s\0' "${files[@]}" | xargs -0 -n 16 -P "$(nproc)" sh -c '
+  for file; do "$0" --style=file --dry-run -Werror "$file" >/dev/null 2>&1 || echo "not formatted: $file"; done
+' "$clang_format")
 bad=0
-for file in "${files[@]}"; do
-  if ! "$clang_format" --style=file --dry-run -Werror "$file" >/dev/null 2>&1; then
-    echo "not formatted: $file"
-    bad=$((bad + 1))
-  fi
-done
+if [ -n "$report" ]; then
+  echo "$report" | sort
+  bad=$(echo "$report" | wc -l)
+fi
 if [ $bad -gt 0 ]; then
   echo "check-format: $bad of ${#files[@]} files need formatting (clang-format -i FILE...)"
   exit 1

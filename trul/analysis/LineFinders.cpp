@@ -86,13 +86,7 @@ int FindTrailingHLine(int buffer, int side, int trailingEdgeRow, ProfileStats& s
 int FindEdgePerRow(int buffer, int firstRow, int endRow, int firstColumn, int columnLimit, ProfileStats& stats,
                    int* raw, int* filtered)
 {
-    ScanPlan plan;
-    plan.linesAreColumns = false;
-    plan.lineFirst = firstRow;
-    plan.lineEnd = endRow;
-    plan.posStart = firstColumn;
-    plan.posStop = columnLimit;
-    plan.posStep = 1;
+    const ScanPlan plan = RowBandPlan(firstRow, endRow, firstColumn, columnLimit);
     int failLine = 0;
     return FindLine(buffer, plan, VLINE_THRESHOLD, VLineFilterWindow(), stats, failLine, raw, filtered);
 }

@@ -43,6 +43,18 @@ int ScanPlanFirstLine(const ScanPlan& plan)
     return (int)plan.lineFirst;
 }
 
+ScanPlan RowBandPlan(int firstRow, int endRow, int firstColumn, int columnLimit)
+{
+    ScanPlan plan;
+    plan.linesAreColumns = false;
+    plan.lineFirst = firstRow;
+    plan.lineEnd = endRow;
+    plan.posStart = firstColumn;
+    plan.posStop = columnLimit;
+    plan.posStep = 1;
+    return plan;
+}
+
 int StepToDarkest(const SheetImage& image, bool linesAreColumns, int line, int hit, int step)
 {
     int at = hit;

@@ -22,6 +22,9 @@ bool ScanPlanUsable(const SheetImage& image, const ScanPlan& plan, int window);
 // The scan line a failed finder reports: the band's first line, clamped into int.
 int ScanPlanFirstLine(const ScanPlan& plan);
 
+// A band of image rows firstRow up to endRow, each scanned from firstColumn towards columnLimit (excluded).
+ScanPlan RowBandPlan(int firstRow, int endRow, int firstColumn, int columnLimit);
+
 // The plans given to the walks below must be usable (ScanPlanUsable with some window).
 
 // Edge walk: the first pixel above PAPER_THRESHOLD on each line is the sample; the first line without one fails

@@ -30,13 +30,7 @@ int FindVLineWithReport(int buffer, int side, ProfileStats& stats, int firstRow,
                         int columnLimit, int* raw, int* filtered, const char* lineName, char* frontText, char* backText,
                         size_t textSize)
 {
-    ScanPlan plan;
-    plan.linesAreColumns = false;
-    plan.lineFirst = firstRow;
-    plan.lineEnd = endRow;
-    plan.posStart = firstColumn;
-    plan.posStop = columnLimit;
-    plan.posStep = 1;
+    const ScanPlan plan = RowBandPlan(firstRow, endRow, firstColumn, columnLimit);
 
     const SheetImage image = GetSheetImage(buffer);
     const int window = FilterWindow();
