@@ -1,4 +1,4 @@
-// Shared pieces of the application tests: the recorded exit codes and the menu's check marks.
+// What the application tests share: the recorded exit codes and the menu's check marks.
 #pragma once
 
 #include <windows.h>
