@@ -28,21 +28,10 @@ END_MESSAGE_MAP()
 namespace {
 
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_PANE1};
-const char kDqmSection[] = "Image Scanner\\DQM Limits";
-const char kDqmValue[] = "EnableDQMDetection";
-
-// Check marks go on the main window's menu, by command id.
-void CheckItem(UINT id, bool checked)
-{
-    CWnd* main = AfxGetMainWnd();
-    HMENU menu = main != nullptr && main->m_hWnd != nullptr ? ::GetMenu(main->m_hWnd) : nullptr;
-    if (menu != nullptr) ::CheckMenuItem(menu, id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-}
-
 void CheckOneOf(UINT chosen, UINT other)
 {
-    CheckItem(chosen, true);
-    CheckItem(other, false);
+    CheckMainMenuItem(chosen, true);
+    CheckMainMenuItem(other, false);
 }
 
 CMenu* MainWindowMenu()
@@ -249,8 +238,8 @@ void CMainFrame::SelectDQMNo(int force)
 {
     if (g_bTwainFamily) return;
     if (!force && !g_bDQMEnabled) return;
-    CSettingsMgr settings(1, kDqmSection, false);
-    settings.WriteBool(kDqmValue, false);
+    CSettingsMgr settings(1, TRUL_DQM_SECTION, false);
+    settings.WriteBool(TRUL_DQM_VALUE, false);
     CheckOneOf(ID_DQM_NO, ID_DQM_YES);
     g_bDQMEnabled = 0;
 }
@@ -261,8 +250,8 @@ void CMainFrame::SelectDQMYes()
     CheckOneOf(ID_DQM_YES, ID_DQM_NO);
     g_bDQMEnabled = 1;
     {
-        CSettingsMgr settings(1, kDqmSection, false);
-        settings.WriteBool(kDqmValue, true);
+        CSettingsMgr settings(1, TRUL_DQM_SECTION, false);
+        settings.WriteBool(TRUL_DQM_VALUE, true);
     }
     GetDriftLimits();
 }

@@ -24,6 +24,8 @@
 const char TRUL_BUSY_WINDOW_CLASS[] = "TWPLUS_WinClass";
 const char TRUL_BUSY_MUTEX_1[] = "TWII is Running";
 const char TRUL_BUSY_MUTEX_2[] = "Tallyware Plus is running";
+const char TRUL_DQM_SECTION[] = "Image Scanner\\DQM Limits";
+const char TRUL_DQM_VALUE[] = "EnableDQMDetection";
 
 namespace {
 
@@ -36,18 +38,11 @@ const char kNoWickerSelection[] =
     "Select Scanner Error: The scanner cannot be selected with or\nwithout a Wicker board.  Check the serial "
     "interface\nconnections and try again.";
 const char kWickerDevice[] = "\\\\.\\WICKER";
-const char kDqmSection[] = "Image Scanner\\DQM Limits";
-const char kDqmValue[] = "EnableDQMDetection";
 
 HMENU MainMenu()
 {
     CWnd* main = AfxGetMainWnd();
     return main != nullptr && main->m_hWnd != nullptr ? ::GetMenu(main->m_hWnd) : nullptr;
-}
-
-void CheckItem(UINT id, bool checked)
-{
-    if (HMENU menu = MainMenu()) ::CheckMenuItem(menu, id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void RemoveItems(const UINT* ids, size_t count)
@@ -79,6 +74,11 @@ void PostExitCommand()
 }
 
 }  // namespace
+
+void CheckMainMenuItem(UINT id, bool checked)
+{
+    if (HMENU menu = MainMenu()) ::CheckMenuItem(menu, id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
 
 bool SelectOrbitalAtStartUp()
 {
@@ -116,8 +116,8 @@ bool TuneScanner()
         TuningFailed("Color Selection Error:Unable To Make Color Selection");
         return false;
     }
-    CheckItem(ID_COLOUR_RED, true);
-    CheckItem(ID_COLOUR_IR, false);
+    CheckMainMenuItem(ID_COLOUR_RED, true);
+    CheckMainMenuItem(ID_COLOUR_IR, false);
     if (FlxSetTuneParams(0, 52, 0) != 0) {
         TuningFailed("Timing Mark Type Selection Error:Unable to Select .166 Spacing");
         return false;
@@ -131,19 +131,19 @@ bool TuneScanner()
 
 void LoadDqmSwitch()
 {
-    CSettingsMgr settings(1, kDqmSection, true);
-    bool enabled = settings.GetBool(kDqmValue, true);
+    CSettingsMgr settings(1, TRUL_DQM_SECTION, true);
+    bool enabled = settings.GetBool(TRUL_DQM_VALUE, true);
     g_bDQMEnabled = enabled ? 1 : 0;
-    CheckItem(ID_DQM_YES, enabled);
-    CheckItem(ID_DQM_NO, !enabled);
+    CheckMainMenuItem(ID_DQM_YES, enabled);
+    CheckMainMenuItem(ID_DQM_NO, !enabled);
 }
 
 void ShowOrbitalMenu()
 {
     static const UINT kNotOrbital[] = {ID_RUN_OMR_TEST, ID_RUN_IMAGE_TEST, ID_MODE_IMAGE, ID_MODE_OMR};
     RemoveItems(kNotOrbital, sizeof kNotOrbital / sizeof kNotOrbital[0]);
-    CheckItem(ID_ORBITAL_DUAL_HEAD, true);
-    CheckItem(ID_ORBITAL_SINGLE_HEAD, false);
+    CheckMainMenuItem(ID_ORBITAL_DUAL_HEAD, true);
+    CheckMainMenuItem(ID_ORBITAL_SINGLE_HEAD, false);
     ::DrawMenuBar(AfxGetMainWnd()->m_hWnd);
 }
 

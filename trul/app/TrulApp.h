@@ -29,6 +29,13 @@ extern const char TRUL_BUSY_WINDOW_CLASS[];  // "TWPLUS_WinClass"
 extern const char TRUL_BUSY_MUTEX_1[];       // "TWII is Running"
 extern const char TRUL_BUSY_MUTEX_2[];       // "Tallyware Plus is running"
 
+// The DQM switch in the common settings store: its section and value.
+extern const char TRUL_DQM_SECTION[];  // "Image Scanner\\DQM Limits"
+extern const char TRUL_DQM_VALUE[];    // "EnableDQMDetection"
+
+// Check mark on or off for one item of the main window's menu, by command id; nothing without a menu.
+void CheckMainMenuItem(UINT id, bool checked);
+
 // True when another program of the suite holds the scanner: its window class exists or one of the two mutexes
 // is held elsewhere. Tested in that order, stopping at the first busy answer.
 bool ScannerDriversInUse();

@@ -3,6 +3,7 @@
 #include <afxwin.h>
 #include <commdlg.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -68,7 +69,7 @@ int OpenImageFile(int which)
         AfxMessageBox(kBufferNotAvailable, MB_ICONERROR);
         return 0;
     }
-    strcpy(s_szFileName, "*.tif");
+    snprintf(s_szFileName, sizeof s_szFileName, "%s", "*.tif");
 
     OPENFILENAMEA ofn;
     memset(&ofn, 0, sizeof ofn);

@@ -20,6 +20,8 @@ std::string ThicknessPaneText();
 
 // Shows the status in the main window's status bar: pane 0 the status bytes, pane 1 the thickness.
 void ShowBedStatus(const FLXBEDSTATUS& status);
+// Pane 0 of the main window's status bar tells that the bed status could not be read.
+void ShowBedStatusReadFailure();
 // 1 nothing to report (or the family's check is not pending), 0 a report or a status-read failure was shown.
 // A TWAIN scanning-system failure ends the process with exit code 1 after its message.
 int ReportBedConditions(int mode);

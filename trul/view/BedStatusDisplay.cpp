@@ -66,3 +66,9 @@ void ShowBedStatus(const FLXBEDSTATUS& status)
     bar->SetPaneText(0, BedStatusPaneText(status).c_str(), TRUE);
     bar->SetPaneText(1, ThicknessPaneText().c_str(), TRUE);
 }
+
+void ShowBedStatusReadFailure()
+{
+    CStatusBar* bar = MainStatusBar();
+    if (bar != nullptr) bar->SetPaneText(0, "Scanner Status Failure");
+}

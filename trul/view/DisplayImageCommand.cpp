@@ -16,7 +16,7 @@ const DWORD kSheetLeavePaceMs = 20;
 // 1 the bed reported the sheet's end, 0 a read failed (its message has been shown), -1 the wait ran out.
 int WaitForSheetToLeave(CWnd& owner)
 {
-    const bool orbital = IsOrbitalScanner();
+    const bool orbital = IsSerialOrbitalScanner();
     for (int read = 0; read < kSheetLeaveReads; ++read) {
         if (read > 0) ::Sleep(kSheetLeavePaceMs);
         FLXBEDSTATUS status{};

@@ -12,11 +12,6 @@ namespace {
 // From the first pick on, the bed-status poll runs every 500 ms.
 const UINT kBedStatusPollMs = 500;
 
-CString ErrorText(const char* text)
-{
-    return CString("Error: ") + text + ".";
-}
-
 }  // namespace
 
 int CTrulView::PickAndDigitize(int buffer)
@@ -40,7 +35,7 @@ int CTrulView::PickAndDigitize(int buffer)
         return 12;
     }
 
-    const bool orbital = IsOrbitalScanner();
+    const bool orbital = IsSerialOrbitalScanner();
     const bool hopperEmpty =
         orbital ? FlxBedBit(status, 7, 1) != 0 : FlxBedBit(status, 4, 1) && !FlxBedBit(status, 1, 4);
     if (hopperEmpty) {
@@ -51,7 +46,7 @@ int CTrulView::PickAndDigitize(int buffer)
     if (orbital) {
         if (g_pFlxData == nullptr || g_pFlxData->pBufferInfo == nullptr) {
             // No open link to pick with.
-            MessageBox(ErrorText(DigitizeStatusText(1, STEP_PICK)), "Digitization Failure:", MB_OK | MB_ICONERROR);
+            MessageBox(StepErrorText(DigitizeStatusText(1, STEP_PICK)), "Digitization Failure:", MB_OK | MB_ICONERROR);
             restartPoll();
             return 12;
         }
@@ -92,7 +87,7 @@ int CTrulView::PickAndDigitize(int buffer)
             return 12;
         }
     }
-    MessageBox(ErrorText(DigitizeStatusText(code, STEP_PICK)), "Digitization Failure:", MB_OK | MB_ICONERROR);
+    MessageBox(StepErrorText(DigitizeStatusText(code, STEP_PICK)), "Digitization Failure:", MB_OK | MB_ICONERROR);
     restartPoll();
     return 12;
 }
@@ -108,7 +103,7 @@ int CTrulView::WaitEndOfPage(int buffer)
 
     const int code = FlxCodeOf(word);
     if (code == 14 && !ReportBedConditions(0)) return 0;
-    MessageBox(ErrorText(DigitizeStatusText(code, STEP_WAIT_END_OF_PAGE)),
+    MessageBox(StepErrorText(DigitizeStatusText(code, STEP_WAIT_END_OF_PAGE)),
                "Wait Digitize EOP Failure:", MB_OK | MB_ICONERROR);
     return 0;
 }

@@ -21,7 +21,7 @@ static_assert(sizeof(recDriftDetails) == 12, "a drift record is three 32-bit int
 
 void ShowCheckFailure(CWnd& owner, const char* text, const char* caption)
 {
-    owner.MessageBox(CString("Error: ") + text + ".", caption, MB_OK);
+    owner.MessageBox(StepErrorText(text), caption, MB_OK);
 }
 
 void StopMainWindowTimer2()
@@ -42,7 +42,7 @@ int CTrulView::CheckDigitizedSheet(int buffer, SheetEdges& edges, SheetStats& st
     if (FlxStatusOf(digitization) != FLX_STATUS_DONE) {
         if (!rejectSheet()) return 0;
         const int code = FlxCodeOf(digitization);
-        if ((code == 10 || code == 12) && IsOrbitalScanner() && !ReportBedConditions(0)) return 0;
+        if ((code == 10 || code == 12) && IsSerialOrbitalScanner() && !ReportBedConditions(0)) return 0;
         if (code == 14) {
             ReportBedConditions(0);
             return 0;

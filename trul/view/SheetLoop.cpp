@@ -42,7 +42,7 @@ int CTrulView::RunSheetLoop(int sheetCount, SheetStats& pass, SheetStats& total,
                     g_nCurrentBuffer = 1;
                     break;
                 }
-                if (IsOrbitalScanner()) {
+                if (IsSerialOrbitalScanner()) {
                     MessageBox("Input Hopper Empty", "Scanner Error:", MB_OK | MB_ICONWARNING);
                     if (!AskContinue(*this)) return 0;
                 }
@@ -54,7 +54,7 @@ int CTrulView::RunSheetLoop(int sheetCount, SheetStats& pass, SheetStats& total,
                 continue;
             }
             if (result == 12) {
-                if (IsOrbitalScanner()) {
+                if (IsSerialOrbitalScanner()) {
                     FLXBEDSTATUS status{};
                     if (!GetScannerBedStatus(&status)) {
                         ShowStatusReadFailure(*this);

@@ -28,6 +28,11 @@ const char* DigitizeStatusText(int code, DigitizeStep step)
     }
 }
 
+CString StepErrorText(const char* text)
+{
+    return CString("Error: ") + text + ".";
+}
+
 const char* StackerStatusText(int code)
 {
     switch (code) {

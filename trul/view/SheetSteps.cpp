@@ -8,11 +8,6 @@
 int g_bBedCheckPending = 0;
 int g_nSheetThickness = 0;
 
-bool IsOrbitalScanner()
-{
-    return !g_b7700xFamily && g_bOrbitalFamily;
-}
-
 void ShowStatusReadFailure(CWnd& owner)
 {
     owner.MessageBox("Scanner Status Failure", "Scanner Error:", MB_OK | MB_ICONERROR);
@@ -26,7 +21,7 @@ int CheckBedAfterSheet(CWnd& owner, FLXBEDSTATUS& status)
         return 0;
     }
     ShowBedStatus(status);
-    if (!IsOrbitalScanner()) {
+    if (!IsSerialOrbitalScanner()) {
         // Bits 7 and 6 of byte 2 together: the page ended abnormally.
         if (FlxBedBit(status, 2, 7) && FlxBedBit(status, 2, 6)) {
             ReportBedConditions(0);

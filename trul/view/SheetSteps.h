@@ -4,15 +4,13 @@
 #include "afxwin.h"
 
 #include "Feedlink.h"
+#include "ScannerLayer.h"
 
 // The link's buffer index of an image buffer number: 0 for buffer 1, 1 for any other number.
 inline int LinkBufferIndex(int buffer)
 {
     return buffer == 1 ? 0 : 1;
 }
-
-// True when the serial Orbital family is the scanner (the 7700x family is tested first).
-bool IsOrbitalScanner();
 
 // "Scanner Status Failure" under "Scanner Error:" with the error icon, owned by the window.
 void ShowStatusReadFailure(CWnd& owner);

@@ -36,7 +36,7 @@ int ReportStackerFailure(CWnd& owner, const char* command, const char* stackerNa
 int CTrulView::AdvanceSheet(int stacker)
 {
     // The serial family moves its sheets itself.
-    if (IsOrbitalScanner()) return 1;
+    if (IsSerialOrbitalScanner()) return 1;
     const int result = Advance(StackerValue(stacker));
     if (result == 0) return 1;
     return ReportStackerFailure(*this, "Advance", StackerName(stacker), result);

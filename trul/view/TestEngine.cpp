@@ -82,7 +82,7 @@ void CTrulView::OnRunCompleteTest()
 
     SheetStats pass{}, total{};
     if (!StartTest(*this, total)) return;
-    const bool orbital = IsOrbitalScanner();
+    const bool orbital = IsSerialOrbitalScanner();
     const TestTexts& texts = orbital ? kOrbitalCompleteTest : kCombinedTest;
     if (!orbital) {
         if (!RunOmrPasses(pass, total)) {

@@ -91,7 +91,7 @@ int CTrulView::RunOmrPasses(SheetStats& pass, SheetStats& total)
 
 int CTrulView::RunImagePasses(SheetStats& pass, SheetStats& total)
 {
-    const bool orbital = IsOrbitalScanner();
+    const bool orbital = IsSerialOrbitalScanner();
     if (!orbital && !SelectScannerMode(SCANNER_MODE_IMAGE)) return 0;
     FLXBEDSTATUS status{};
     if (!GetScannerBedStatus(&status)) {

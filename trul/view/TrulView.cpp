@@ -150,10 +150,7 @@ void CTrulView::OnTimer(UINT_PTR timerId)
     if (timerId != BED_STATUS_TIMER) return;
     FLXBEDSTATUS status = {};
     if (GetScannerBedStatus(&status) == 0) {
-        CWnd* mainWnd = AfxGetMainWnd();
-        CWnd* bar = mainWnd != nullptr ? mainWnd->GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE) : nullptr;
-        CStatusBar* statusBar = dynamic_cast<CStatusBar*>(bar);
-        if (statusBar != nullptr) statusBar->SetPaneText(0, "Scanner Status Failure");
+        ShowBedStatusReadFailure();
         return;
     }
     ShowBedStatus(status);

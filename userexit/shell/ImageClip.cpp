@@ -140,6 +140,22 @@ bool OmrToWorld(int column, int row, int lastColumn, int lastRow, int side, int*
     return true;
 }
 
+// The TIFF compression and CCITT coding options for an image state compression value (1 Group 3, 2 Group 4,
+// 4 PackBits, anything else uncompressed).
+void TiffCompressionOf(int compressionValue, uint16_t& compression, uint32_t& codingOptions)
+{
+    codingOptions = 0;
+    switch (compressionValue) {
+    case 1:
+        compression = 3;
+        codingOptions = 1;
+        break;
+    case 2: compression = 4; break;
+    case 4: compression = 32773; break;
+    default: compression = 1; break;
+    }
+}
+
 // The TIFF tags of the clip image as the link made it: by the image type of the last clip (the state's type
 // before any clip). CCITT data is one bit per sample whatever the depth; a wide clip made as type 68 is
 // 8-bit PackBits; the link's kind 512 is saved uncompressed. The clip header keeps the image state's own
@@ -151,16 +167,7 @@ TIFF_PAGE_TAGS TagsOfClipData()
     const int compression = imageType & (1 | 2 | 4 | 512);
     const int depth = imageType & (16 | 32 | 64 | 128);
     TIFF_PAGE_TAGS tags;
-    tags.codingOptions = 0;
-    switch (compression) {
-    case 1:
-        tags.compression = 3;
-        tags.codingOptions = 1;
-        break;
-    case 2: tags.compression = 4; break;
-    case 4: tags.compression = 32773; break;
-    default: tags.compression = 1; break;
-    }
+    TiffCompressionOf(compression, tags.compression, tags.codingOptions);
     const bool ccitt = compression == 1 || compression == 2;
     tags.bitsPerSample = static_cast<uint16_t>(ccitt ? 1 : GetBitsPerPixel(depth));
     return tags;
@@ -299,15 +306,7 @@ int SaveClipAsTiff(const char* path, const void* image, int byteCount, int heigh
     const int compression = GetCompressionValue();
     header.image = image;
     header.byteCount = static_cast<uint32_t>(byteCount);
-    switch (compression) {
-    case 1:
-        header.compression = 3;
-        header.codingOptions = 1;
-        break;
-    case 2: header.compression = 4; break;
-    case 4: header.compression = 32773; break;
-    default: header.compression = 1; break;
-    }
+    TiffCompressionOf(compression, header.compression, header.codingOptions);
     const int bitsPerSample = GetBitsPerPixel(GetDepthValue());
     header.bitsPerSample = static_cast<uint16_t>(bitsPerSample);
     header.width = static_cast<uint32_t>(width);
