@@ -3,10 +3,10 @@
 #include "ScannerControl.h"
 
 #include "BedStatus.h"
+#include "ProgramExit.h"
 #include "ScannerLayer.h"
 #include "ScannerState.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -45,8 +45,7 @@ void EndOnScanningSystemFailure()
 {
     ShowErrorBox(MainWindowHandle(), "A scanning system failure has been detected - the program will terminate.",
                  kScannerCaption);
-    std::fflush(nullptr);
-    ::ExitProcess(1);
+    EndProgram(1);
 }
 
 bool EnsureScannerReady()
