@@ -13,6 +13,12 @@ uint32_t g_dwGroupStart = 0;
 enum : uint16_t { TIFF_SHORT = 3, TIFF_LONG = 4, TIFF_RATIONAL = 5, TIFF_UNDEFINED = 7 };
 const uint16_t kClipHeaderTag = 34939;
 const uint32_t kTiffHeaderSize = 8;
+// Classic TIFF offsets are 32 bits: no byte of the file may lie past 0xFFFFFFFF.
+const ULONGLONG kTiffSizeLimit = 0x100000000ull;
+// What a page adds besides its image bytes: the clip header, the two rationals, the entry count and the
+// next-IFD link.
+const uint32_t kPageFixedBytes = CLIP_HEADER_SIZE + 16 + 2 + 4;
+const uint32_t kIfdEntryBytes = 12;
 
 class ByteSink {
 public:
@@ -39,9 +45,66 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
-uint32_t FileEnd()
+ULONGLONG FileEnd()
 {
-    return static_cast<uint32_t>(g_fileTiff.SeekToEnd());
+    return g_fileTiff.SeekToEnd();
+}
+
+bool IsCcitt(uint16_t compression)
+{
+    return compression == 3 || compression == 4;
+}
+
+// The image bytes a page takes: the byte count rounded up to even.
+ULONGLONG PaddedByteCount(uint32_t byteCount)
+{
+    return static_cast<ULONGLONG>(byteCount) + (byteCount & 1u);
+}
+
+// Reads `count` bytes at `offset`; false when the file ends before them.
+bool ReadAt(CFile& file, ULONGLONG offset, void* buffer, UINT count)
+{
+    file.Seek(static_cast<LONGLONG>(offset), CFile::begin);
+    return file.Read(buffer, count) == count;
+}
+
+uint32_t LittleEndian32(const uint8_t* bytes)
+{
+    return bytes[0] | static_cast<uint32_t>(bytes[1]) << 8 | static_cast<uint32_t>(bytes[2]) << 16 |
+           static_cast<uint32_t>(bytes[3]) << 24;
+}
+
+// Whether an existing file is one this writer can continue, as every file it leaves is laid out: an even
+// size of 8 bytes up to the 32-bit limit, the little-endian header "II" 42, and a chain of directories from
+// the header, each lying after the link that leads to it, whose last link is the file's last 4 bytes and
+// holds 0. A page appended there is reached from the header, and cutting back there changes nothing.
+bool IsContinuableTiff(const char* path, ULONGLONG* size)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return false;
+    try {
+        *size = file.GetLength();
+        if (*size < kTiffHeaderSize || *size > kTiffSizeLimit || (*size & 1u) != 0) return false;
+        uint8_t header[kTiffHeaderSize];
+        if (!ReadAt(file, 0, header, sizeof(header))) return false;
+        if (header[0] != 'I' || header[1] != 'I' || header[2] != 42 || header[3] != 0) return false;
+        ULONGLONG link = 4;
+        uint32_t next = LittleEndian32(header + 4);
+        while (next != 0) {
+            // Each directory starts after its link: the walk always moves forward and ends.
+            if (next < link + 4) return false;
+            uint8_t count[2];
+            if (!ReadAt(file, next, count, sizeof(count))) return false;
+            link = static_cast<ULONGLONG>(next) + 2 + kIfdEntryBytes * (count[0] | count[1] << 8);
+            uint8_t value[4];
+            if (!ReadAt(file, link, value, sizeof(value))) return false;
+            next = LittleEndian32(value);
+        }
+        return link == *size - 4;
+    } catch (CException* e) {
+        e->Delete();
+        return false;
+    }
 }
 
 void WriteNewHeader()
@@ -56,7 +119,7 @@ void WriteNewHeader()
 void WritePage(CLIP_HEADER* page, const TIFF_PAGE_TAGS& tags, uint32_t end)
 {
     const uint32_t byteCount = page->byteCount;
-    const uint32_t padded = byteCount + (byteCount & 1u);
+    const uint32_t padded = static_cast<uint32_t>(PaddedByteCount(byteCount));
 
     g_fileTiff.Seek(static_cast<LONGLONG>(end) - 4, CFile::begin);
     ByteSink link;
@@ -81,7 +144,7 @@ void WritePage(CLIP_HEADER* page, const TIFF_PAGE_TAGS& tags, uint32_t end)
 
     const uint32_t xResolutionAt = headerAt + CLIP_HEADER_SIZE;
     const uint32_t yResolutionAt = xResolutionAt + 8;
-    const bool ccitt = tags.compression == 3 || tags.compression == 4;
+    const bool ccitt = IsCcitt(tags.compression);
 
     ByteSink ifd;
     ifd.Put32(page->xResolution);
@@ -135,17 +198,21 @@ BOOL OpenTiffFile(const char* path, int mode)
     try {
         CFileStatus status;
         const bool create = mode == 0 || (mode == 1 && !CFile::GetStatus(path, status));
+        // An existing file is looked at before it is opened for writing, and left as it is when the writer
+        // cannot continue it.
+        ULONGLONG checkedSize = 0;
+        if (!create && !IsContinuableTiff(path, &checkedSize)) return FALSE;
         const UINT flags =
             CFile::modeWrite | CFile::shareExclusive | (create ? static_cast<UINT>(CFile::modeCreate) : 0u);
         if (!g_fileTiff.Open(path, flags)) return FALSE;
         if (create) WriteNewHeader();
-        const uint32_t end = FileEnd();
-        if (end < kTiffHeaderSize) {
-            // Not a file this writer can add to: its group start would lie before the file's beginning.
+        const ULONGLONG end = FileEnd();
+        if ((!create && end != checkedSize) || end < kTiffHeaderSize || end > kTiffSizeLimit) {
+            // Changed between the look and the open: not the file that was checked.
             g_fileTiff.Close();
             return FALSE;
         }
-        g_dwGroupStart = end - 4;
+        g_dwGroupStart = static_cast<uint32_t>(end - 4);
         return TRUE;
     } catch (CException* e) {
         e->Delete();
@@ -159,7 +226,7 @@ TIFF_PAGE_TAGS TiffTagsOfHeader(const CLIP_HEADER& page)
     TIFF_PAGE_TAGS tags;
     tags.compression = page.compression;
     tags.codingOptions = page.codingOptions;
-    const bool ccitt = page.compression == 3 || page.compression == 4;
+    const bool ccitt = IsCcitt(page.compression);
     tags.bitsPerSample = ccitt ? 1 : page.bitsPerSample;
     return tags;
 }
@@ -174,8 +241,14 @@ BOOL AppendTiffPageTagged(CLIP_HEADER* page, const TIFF_PAGE_TAGS& tags)
     if (g_fileTiff.m_hFile == CFile::hFileNull) return FALSE;
     uint32_t end = 0;
     try {
-        end = FileEnd();
-        if (end < kTiffHeaderSize) return FALSE;  // not a file this writer started
+        const ULONGLONG fileEnd = FileEnd();
+        if (fileEnd < kTiffHeaderSize) return FALSE;  // not a file this writer started
+        // A page that would reach past the 32-bit offsets is refused before anything is written.
+        const ULONGLONG entries = IsCcitt(tags.compression) ? 16 : 15;
+        const ULONGLONG pageEnd =
+            fileEnd + PaddedByteCount(page->byteCount) + kPageFixedBytes + kIfdEntryBytes * entries;
+        if (pageEnd > kTiffSizeLimit) return FALSE;
+        end = static_cast<uint32_t>(fileEnd);
         if (page->groupId != g_nCurrentGroup) {
             g_nCurrentGroup = page->groupId;
             g_dwGroupStart = end - 4;

@@ -33,5 +33,9 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
+// Files too large to read whole (sparse files of more than 4 GiB): their size, and n bytes at an offset.
+uint64_t FileSizeOf(const std::string& path);
+std::vector<uint8_t> FileBytesAt(const std::string& path, uint64_t offset, size_t n);
+
 // The folder where the tests leave their TIFF files for the outside readers, with the file name appended.
 std::string TiffOutPath(const std::string& name);

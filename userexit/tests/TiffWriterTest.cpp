@@ -270,6 +270,243 @@ TEST(TiffWriter, AFailedAppendLeavesTheFileAsItWas)
     EXPECT_EQ(dirs[0].next, 0u);
 }
 
+// Existing files handed to the writer: made by the tests in the temp folder and removed after each test, also
+// when it fails. Files of more than 4 GiB are sparse: only their few written bytes take disk space.
+class TiffWriterExisting : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        CloseTiffFile();
+        for (const std::string& path : m_paths) DeleteFileA(path.c_str());
+    }
+
+    std::string Scratch(const std::string& name)
+    {
+        char folder[MAX_PATH];
+        const DWORD length = GetTempPathA(MAX_PATH, folder);
+        if (length == 0 || length >= MAX_PATH) ADD_FAILURE() << "no temp folder";
+        const std::string path =
+            std::string(folder) + "barprobe-tiff-" + std::to_string(GetCurrentProcessId()) + "-" + name;
+        DeleteFileA(path.c_str());
+        m_paths.push_back(path);
+        return path;
+    }
+
+    // A file of `size` bytes, zero but for the pieces written at their offsets: SetEndOfFile leaves the rest
+    // unwritten, so a large file stays sparse.
+    static void MakeFile(const std::string& path, uint64_t size,
+                         const std::vector<std::pair<uint64_t, std::vector<uint8_t>>>& pieces)
+    {
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+        LARGE_INTEGER at;
+        at.QuadPart = static_cast<LONGLONG>(size);
+        bool ok = SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+        for (const auto& piece : pieces) {
+            at.QuadPart = static_cast<LONGLONG>(piece.first);
+            DWORD written = 0;
+            ok = ok && SetFilePointerEx(file, at, nullptr, FILE_BEGIN) &&
+                 WriteFile(file, piece.second.data(), static_cast<DWORD>(piece.second.size()), &written, nullptr) &&
+                 written == piece.second.size();
+        }
+        CloseHandle(file);
+        ASSERT_TRUE(ok) << path;
+        ASSERT_EQ(FileSizeOf(path), size) << path;
+    }
+
+    // A file of `size` bytes this writer could continue: the header leads to one directory of one entry that
+    // ends the file, its next-IFD link (0) in the last 4 bytes.
+    static void MakeChainedFile(const std::string& path, uint64_t size)
+    {
+        const uint64_t ifd = size - 18;
+        ASSERT_LT(ifd, 0x100000000ull);
+        const std::vector<uint8_t> header = Le({0x4949, 42}, {static_cast<uint32_t>(ifd)});
+        const std::vector<uint8_t> directory = Le({1, 254, 4, 1, 0, 2, 0, 0, 0});
+        ASSERT_NO_FATAL_FAILURE(MakeFile(path, size, {{0, header}, {ifd, directory}}));
+    }
+
+    // Little-endian bytes: 16-bit words, then 32-bit words.
+    static std::vector<uint8_t> Le(std::initializer_list<uint16_t> words, std::initializer_list<uint32_t> longs = {})
+    {
+        std::vector<uint8_t> bytes;
+        for (uint16_t w : words) bytes.insert(bytes.end(), {uint8_t(w), uint8_t(w >> 8)});
+        for (uint32_t l : longs)
+            bytes.insert(bytes.end(), {uint8_t(l), uint8_t(l >> 8), uint8_t(l >> 16), uint8_t(l >> 24)});
+        return bytes;
+    }
+
+private:
+    std::vector<std::string> m_paths;
+};
+
+std::vector<uint8_t> Bytes(const char* text)
+{
+    return std::vector<uint8_t>(text, text + strlen(text));
+}
+
+std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(TiffWriterExisting, AFileTheWriterCannotContinueIsRefusedAndLeftAsItWas)
+{
+    const std::vector<uint8_t> emptyHeader = Le({0x4949, 42}, {0});
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"an empty header and one stray byte", Concat(emptyHeader, {0x7A})},
+        {"a text file", Bytes("Twenty bytes of text")},
+        {"a big-endian header", {'M', 'M', 0, 42, 0, 0, 0, 0}},
+        {"odd size: header, a pad byte, then an empty directory ending the file",
+         Concat(Le({0x4949, 42}, {9}), {0, 0, 0, 0, 0, 0, 0})},
+        {"a header with no page, then 12 bytes ending in zeros",
+         Concat(emptyHeader, Concat(Bytes("text"), std::vector<uint8_t>(8, 0)))},
+        {"a first directory past the end", Le({0x4949, 42}, {1000})},
+        {"a first directory over the header", Concat(Le({0x4949, 42}, {4}), {0, 0, 0, 0, 0, 0})},
+        {"a chain that leads back to its first directory", Concat(Le({0x4949, 42}, {8}), Le({0}, {8}))},
+        {"a chain that ends before the file does", Concat(Le({0x4949, 42}, {8}), Le({0, 0, 0, 0, 0}))},
+    };
+    const std::vector<uint8_t> image = Pattern(8);
+    for (const auto& c : cases) {
+        for (int mode : {1, 2}) {
+            const std::string path = Scratch("refused.tif");
+            ASSERT_NO_FATAL_FAILURE(MakeFile(path, c.bytes.size(), {{0, c.bytes}}));
+            EXPECT_FALSE(OpenTiffFile(path.c_str(), mode)) << c.name << ", mode " << mode;
+            EXPECT_FALSE(RemoveLastPages(-1)) << c.name << ", mode " << mode << ": nothing open to cut";
+            CLIP_HEADER page = Page(image.data(), 8, 1, 8, 8, 1);
+            EXPECT_FALSE(AppendTiffPage(&page)) << c.name << ", mode " << mode;
+            CloseTiffFile();
+            EXPECT_EQ(TiffFile(path).Bytes(), c.bytes) << c.name << ", mode " << mode << ": the file is as it was";
+        }
+    }
+}
+
+TEST_F(TiffWriterExisting, AFileOfMoreThan4GiBIsRefused)
+{
+    // 4 GiB + 12 bytes, its chain well formed: the last directory starts below 4 GiB and ends past it.
+    const std::string path = Scratch("over-4gib.tif");
+    const uint64_t size = 0x10000000Cull;
+    ASSERT_NO_FATAL_FAILURE(MakeChainedFile(path, size));
+    const std::vector<uint8_t> tail = FileBytesAt(path, size - 18, 18);
+    for (int mode : {1, 2}) {
+        EXPECT_FALSE(OpenTiffFile(path.c_str(), mode)) << "mode " << mode;
+        EXPECT_FALSE(RemoveLastPages(-1)) << "mode " << mode;
+        CLIP_HEADER page = Page(nullptr, 0, 1, 8, 1, 1);
+        EXPECT_FALSE(AppendTiffPage(&page)) << "mode " << mode;
+        CloseTiffFile();
+        EXPECT_EQ(FileSizeOf(path), size) << "mode " << mode;
+        EXPECT_EQ(FileBytesAt(path, 0, 8), Le({0x4949, 42}, {0xFFFFFFFA})) << "mode " << mode;
+        EXPECT_EQ(FileBytesAt(path, size - 18, 18), tail) << "mode " << mode;
+    }
+}
+
+TEST_F(TiffWriterExisting, APageThatWouldEndPast4GiBIsRefusedAndTheFileLeftAsItWas)
+{
+    const std::vector<uint8_t> image = Pattern(1000);
+    const uint64_t limit = 0x100000000ull;
+    const struct {
+        const char* name;
+        uint64_t size;
+        uint32_t byteCount;
+        uint16_t compression;
+        bool fits;
+    } cases[] = {
+        {"1000 bytes after 0xFFFFFF00", 0xFFFFFF00ull, 1000, 1, false},
+        {"an empty page of 15 entries ending at 4 GiB", limit - 330, 0, 1, true},
+        {"2 bytes more", limit - 330, 2, 1, false},
+        {"1 byte, rounded up to 2", limit - 330, 1, 1, false},
+        {"an empty CCITT page of 16 entries ending at 4 GiB", limit - 342, 0, 4, true},
+        {"an empty CCITT page 2 bytes too long", limit - 340, 0, 4, false},
+    };
+    for (const auto& c : cases) {
+        const std::string path = Scratch("near-4gib.tif");
+        ASSERT_NO_FATAL_FAILURE(MakeChainedFile(path, c.size));
+        const std::vector<uint8_t> tail = FileBytesAt(path, c.size - 18, 18);
+        ASSERT_TRUE(OpenTiffFile(path.c_str(), 2)) << c.name;
+        CLIP_HEADER page = Page(image.data(), c.byteCount, c.compression, 1, 8, 8, 7);
+        EXPECT_EQ(AppendTiffPage(&page), c.fits ? TRUE : FALSE) << c.name;
+        if (c.fits) {
+            EXPECT_TRUE(RemoveLastPages(7)) << c.name << ": cut back to where the file ended";
+        }
+        CloseTiffFile();
+        EXPECT_EQ(FileSizeOf(path), c.size) << c.name;
+        EXPECT_EQ(FileBytesAt(path, c.size - 18, 18), tail) << c.name;
+        if (!c.fits) continue;
+
+        ASSERT_TRUE(OpenTiffFile(path.c_str(), 2)) << c.name;
+        ASSERT_TRUE(AppendTiffPage(&page)) << c.name;
+        CloseTiffFile();
+        EXPECT_EQ(FileSizeOf(path), limit) << c.name;
+        const uint32_t ifd = static_cast<uint32_t>(c.size) + 144;
+        EXPECT_EQ(FileBytesAt(path, c.size - 4, 4), Le({}, {ifd})) << c.name << ": the link to the new page";
+        EXPECT_EQ(FileBytesAt(path, limit - 4, 4), Le({}, {0})) << c.name << ": the new end of the chain";
+        // A file of exactly 4 GiB is still continued, but takes no further page.
+        ASSERT_TRUE(OpenTiffFile(path.c_str(), 1)) << c.name;
+        CLIP_HEADER empty = Page(nullptr, 0, 1, 8, 1, 1);
+        EXPECT_FALSE(AppendTiffPage(&empty)) << c.name;
+        EXPECT_TRUE(RemoveLastPages(-1)) << c.name;
+        CloseTiffFile();
+        EXPECT_EQ(FileSizeOf(path), limit) << c.name;
+        EXPECT_EQ(FileBytesAt(path, limit - 4, 4), Le({}, {0})) << c.name;
+    }
+}
+
+TEST_F(TiffWriterExisting, TheWritersOwnFilesAreContinuedAsInOneSession)
+{
+    const std::vector<uint8_t> image = Pattern(8 * 6);
+    CLIP_HEADER first = Page(image.data(), 8 * 6, 1, 8, 8, 6, 0);
+    CLIP_HEADER cut = Page(image.data(), 7 * 5, 1, 8, 7, 5, 1);
+    CLIP_HEADER second = Page(image.data(), 6 * 4, 1, 8, 6, 4, 2);
+    CLIP_HEADER third = Page(image.data(), 5 * 3, 1, 8, 5, 3, 2);
+    void* reserved = VirtualAlloc(nullptr, 65536, MEM_RESERVE, PAGE_NOACCESS);
+    ASSERT_NE(reserved, nullptr);
+    CLIP_HEADER unreadable = Page(reserved, 4096, 1, 8, 64, 64, 2);
+
+    const std::string whole = TiffOutPath("pages3-one-session-data.tif");
+    ASSERT_TRUE(OpenTiffFile(whole.c_str(), 0));
+    ASSERT_TRUE(AppendTiffPage(&first));
+    ASSERT_TRUE(AppendTiffPage(&cut));
+    ASSERT_TRUE(RemoveLastPages(1));
+    ASSERT_TRUE(AppendTiffPage(&second));
+    EXPECT_FALSE(AppendTiffPage(&unreadable));
+    ASSERT_TRUE(AppendTiffPage(&third));
+    CloseTiffFile();
+
+    // The same pages over several openings: after the bare header, after a page, after a cut and after a
+    // failed append; cutting back right after an opening changes nothing.
+    const std::string reopened = TiffOutPath("pages3-reopened-data.tif");
+    ASSERT_TRUE(OpenTiffFile(reopened.c_str(), 0));
+    CloseTiffFile();
+    ASSERT_TRUE(OpenTiffFile(reopened.c_str(), 1));
+    ASSERT_TRUE(RemoveLastPages(-1));
+    ASSERT_TRUE(AppendTiffPage(&first));
+    CloseTiffFile();
+    ASSERT_TRUE(OpenTiffFile(reopened.c_str(), 2));
+    ASSERT_TRUE(AppendTiffPage(&cut));
+    ASSERT_TRUE(RemoveLastPages(1));
+    CloseTiffFile();
+    ASSERT_TRUE(OpenTiffFile(reopened.c_str(), 1));
+    ASSERT_TRUE(AppendTiffPage(&second));
+    EXPECT_FALSE(AppendTiffPage(&unreadable));
+    CloseTiffFile();
+    const std::vector<uint8_t> beforeLast = TiffFile(reopened).Bytes();
+    ASSERT_TRUE(OpenTiffFile(reopened.c_str(), 2));
+    ASSERT_TRUE(RemoveLastPages(-1));
+    ASSERT_TRUE(AppendTiffPage(&third));
+    CloseTiffFile();
+    VirtualFree(reserved, 0, MEM_RELEASE);
+
+    const TiffFile file(reopened);
+    EXPECT_EQ(file.Bytes(), TiffFile(whole).Bytes());
+    const std::vector<TiffDirectory> dirs = file.Directories();
+    ASSERT_EQ(dirs.size(), 3u);
+    EXPECT_EQ(dirs[2].Find(273)->value, beforeLast.size()) << "the last page starts where the file ended";
+    EXPECT_EQ(dirs[1].next, dirs[2].offset);
+}
+
 class SaveClip : public ShellFixture {
 protected:
     void SetUp() override { Enter(5); }
