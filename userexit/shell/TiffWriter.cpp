@@ -208,7 +208,7 @@ BOOL OpenTiffFile(const char* path, int mode)
         if (create) WriteNewHeader();
         const ULONGLONG end = FileEnd();
         if ((!create && end != checkedSize) || end < kTiffHeaderSize || end > kTiffSizeLimit) {
-            // Changed between the look and the open: not the file that was checked.
+            // Not the file that was looked at (it changed before the open), or a new one without its header.
             g_fileTiff.Close();
             return FALSE;
         }

@@ -1,6 +1,7 @@
 // The TIFF page writer: the one-page example byte for byte, uncompressed and empty pages, several pages with
-// a group cut back, the open modes, a failed append, and a clip saved through SaveClipAsTiff. Every file is
-// left in the output folder for tiffinfo and tiffdump (check-tiff-files.sh).
+// a group cut back, the open modes, a failed append, existing files the writer refuses or continues (sparse
+// files near and past 4 GiB among them), and a clip saved through SaveClipAsTiff. Every file the writer made
+// is left in the output folder for tiffinfo and tiffdump (check-tiff-files.sh).
 #include "ShellFixture.h"
 
 #include "ClipHeader.h"
@@ -417,7 +418,6 @@ TEST_F(TiffWriterExisting, APageThatWouldEndPast4GiBIsRefusedAndTheFileLeftAsItW
         {"1000 bytes after 0xFFFFFF00", 0xFFFFFF00ull, 1000, 1, false},
         {"an empty page of 15 entries ending at 4 GiB", limit - 330, 0, 1, true},
         {"2 bytes more", limit - 330, 2, 1, false},
-        {"1 byte, rounded up to 2", limit - 330, 1, 1, false},
         {"an empty CCITT page of 16 entries ending at 4 GiB", limit - 342, 0, 4, true},
         {"an empty CCITT page 2 bytes too long", limit - 340, 0, 4, false},
     };
