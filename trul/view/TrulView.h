@@ -53,7 +53,8 @@ public:
     // The grand-total statistics report in message boxes owned by the view.
     void ShowSheetStatsReport(const SheetStats& total);
 
-    // Sheets fed by the current test (test-wide sheet numbers for the error list).
+    // Sheets picked in the current sheet loop, less those given up after their pick: while the sheet index is
+    // below it, a sheet already fed still waits for its analysis.
     int m_nSheetsFed;
 
     // Message handlers.

@@ -292,6 +292,58 @@ TEST_F(EngineTest, AFailedPickIsGivenUpAndTheSameSheetIndexRetried)
     EXPECT_EQ(CountOf(log, "Clear(0)"), 1u);
 }
 
+struct FirstPickCase {
+    bool orbital;
+    const char* fault;               // makes the very first pick of the loop fail
+    std::vector<ExpectedBox> boxes;  // what the user sees, first pick to the end of the loop
+    std::vector<int> answers;        // to those boxes, in order
+};
+
+class FirstPickFailure : public EngineTest, public ::testing::WithParamInterface<FirstPickCase> {};
+
+// A failed first pick was never counted as fed. Three sheets follow it; the hopper runs empty on the pick ahead
+// of the fourth, and the third sheet, already digitized, checked and advanced, is still analysed, numbered and
+// stacked before the loop gives up on the empty hopper.
+TEST_P(FirstPickFailure, CountsNoSheetSoTheLastSheetBeforeAnEmptyHopperIsStillAnalysed)
+{
+    const FirstPickCase& c = GetParam();
+    const std::string sheets =
+        std::string("hopper 3\nsheet golden repeat=2\nsheet golden front.black-rects.grey=200\n") + c.fault;
+    if (c.orbital) UseOrbital(sheets);
+    else
+        Use7700x(sheets);
+    BoxRobot robot;
+    for (int answer : c.answers) robot.Press(answer);
+    SheetStats pass{}, total{};
+    LineDistRange range{};
+    EXPECT_EQ(view->RunSheetLoop(8, pass, total, range), 0);
+    ExpectBoxes(robot, c.boxes);
+    EXPECT_EQ(pass.sheets_scanned, 3);
+    EXPECT_EQ(pass.sheets_in_error, 1);
+    EXPECT_STREQ(pass.error_sheets, "3, ");
+    EXPECT_EQ(CountOf(CallLog(), "StackSheet(0)"), 3u);
+    EXPECT_EQ(FeedlinkSimSheetsStacked(0), 3);
+}
+
+const ExpectedBox kAskToContinue{"Scanner Error:", "Do you want to continue the test?", MB_ICONQUESTION, {IDYES, IDNO}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, FirstPickFailure,
+    ::testing::Values(
+        // The 7700x retries the empty hopper silently.
+        FirstPickCase{false,
+                      "fault Digitize call 1 code 9",
+                      {{"Digitization Failure:", "Error: DMA Timed Out.", kError, {IDOK}}},
+                      {IDOK}},
+        // The serial Orbital's first pick cannot read the bed; the user goes on, and stops at the empty hopper.
+        FirstPickCase{true,
+                      "fault GetScannerBedStatus call 1 result 0",
+                      {{"Scanner Error:", "Scanner Status Failure", kError, {IDOK}},
+                       kAskToContinue,
+                       {"Scanner Error:", "Input Hopper Empty", MB_ICONEXCLAMATION, {IDOK}},
+                       kAskToContinue},
+                      {IDOK, IDYES, IDOK, IDNO}}));
+
 TEST_F(EngineTest, AFailedStackAfterTheAnalysisEndsTheTest)
 {
     Use7700x("fault StackSheet call 1 result 3");
