@@ -69,7 +69,6 @@ int CTrulView::RunSheetLoop(int sheetCount, SheetStats& pass, SheetStats& total,
                 g_nCurrentBuffer = 1;
                 if (retries >= kRetriesPerSheet) return 0;
                 ++retries;
-                --m_nSheetsFed;
                 RecoverScannerReady(GetSafeHwnd());
                 continue;
             }
@@ -93,15 +92,20 @@ int CTrulView::RunSheetLoop(int sheetCount, SheetStats& pass, SheetStats& total,
 
 int CTrulView::ProcessSheet(int prePick, SheetEdges& edges, SheetStats& pass)
 {
+    // A sheet given up after its pick no longer counts as fed; a pick that failed was never counted.
     auto giveUp = [this](int buffer) {
         EndRun(buffer);
+        --m_nSheetsFed;
         return 12;
     };
 
     if (g_nPendingBuffer == 0) {
         // Nothing was picked ahead.
         const int picked = PickAndDigitize(g_nCurrentBuffer);
-        if (picked == 12) return giveUp(g_nCurrentBuffer);
+        if (picked == 12) {
+            EndRun(g_nCurrentBuffer);
+            return 12;
+        }
         if (picked == 11) return 11;
         ++m_nSheetsFed;
     }
@@ -116,7 +120,7 @@ int CTrulView::ProcessSheet(int prePick, SheetEdges& edges, SheetStats& pass)
     g_nCurrentBuffer = g_nCurrentBuffer == 1 ? 2 : 1;
     if (prePick) {
         const int picked = PickAndDigitize(g_nCurrentBuffer);
-        if (picked == 12) return giveUp(g_nCurrentBuffer);
+        if (picked == 12) return giveUp(g_nCurrentBuffer);  // the sheet just processed is given up with it
         if (picked == 11) return 11;
         ++m_nSheetsFed;
     }

@@ -4,15 +4,14 @@
 
 #include "SheetStatsReport.h"
 
-void CTrulView::ShowSheetStatsReport(const SheetStats& total)
+int CTrulView::ShowSheetStatsReport(const SheetStats& total)
 {
     BuildSheetStatsPages(total);
-    if (SheetStatsReportIsSinglePage()) {
-        MessageBox(g_szStatsFrontPage, STATS_REPORT_CAPTION, MB_OK);
-        return;
-    }
+    if (SheetStatsReportIsSinglePage()) return MessageBox(g_szStatsFrontPage, STATS_REPORT_CAPTION, MB_OK);
     for (;;) {
-        if (MessageBox(g_szStatsFrontPage, STATS_REPORT_CAPTION, MB_YESNO) != IDYES) return;
-        if (MessageBox(g_szStatsBackPage, STATS_REPORT_CAPTION, MB_YESNO) != IDYES) return;
+        int answer = MessageBox(g_szStatsFrontPage, STATS_REPORT_CAPTION, MB_YESNO);
+        if (answer != IDYES) return answer;
+        answer = MessageBox(g_szStatsBackPage, STATS_REPORT_CAPTION, MB_YESNO);
+        if (answer != IDYES) return answer;
     }
 }

@@ -50,10 +50,12 @@ public:
     int RunSheetLoop(int sheetCount, SheetStats& pass, SheetStats& total, LineDistRange& range);
     int ProcessSheet(int prePick, SheetEdges& edges, SheetStats& pass);
 
-    // The grand-total statistics report in message boxes owned by the view.
-    void ShowSheetStatsReport(const SheetStats& total);
+    // The grand-total statistics report in message boxes owned by the view; the answer to the last box (IDNO or
+    // IDOK).
+    int ShowSheetStatsReport(const SheetStats& total);
 
-    // Sheets fed by the current test (test-wide sheet numbers for the error list).
+    // Sheets picked in the current sheet loop, less those given up after their pick: while the sheet index is
+    // below it, a sheet already fed still waits for its analysis.
     int m_nSheetsFed;
 
     // Message handlers.

@@ -68,10 +68,11 @@ int Simulator::PickInto(int buffer)
     bed_.push_back(b);
     readComplete_ = readAbnormal_ = false;
     ++picks_;
-    // Read counters of the serial link's data block (the program clears them before each pick).
-    data_.nPickWord = picks_;
-    data_.bPickByte = 1;
-    data_.nPickWord2 = picks_;
+    // Read counters of the serial link's data block: each pick counts on from what they hold, so they read 1 after
+    // a pick only when the program cleared them before it.
+    data_.nPickWord = (int32_t)((uint32_t)data_.nPickWord + 1u);
+    data_.bPickByte = (uint8_t)(data_.bPickByte + 1u);
+    data_.nPickWord2 = (int32_t)((uint32_t)data_.nPickWord2 + 1u);
     return 0;
 }
 

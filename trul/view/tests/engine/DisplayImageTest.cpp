@@ -26,6 +26,18 @@ TEST_F(EngineTest, TheImageCommandShowsOneSheetFromBuffer1)
     EXPECT_EQ(g_nSheetThickness, 4);
 }
 
+TEST_F(EngineTest, TheImageCommandMakesTheScannerReadyBeforeItPicks)
+{
+    Use7700x("ready no");
+    g_bImageShown = 0;
+    BoxRobot robot;
+    view->OnDisplayImage();
+    ExpectBoxes(robot, {});
+    EXPECT_EQ(Only(CallLog(), {"MakeScannerReady", "Digitize"}),
+              (std::vector<std::string>{"MakeScannerReady()", "Digitize(0)"}));
+    EXPECT_EQ(g_bImageShown, 1);
+}
+
 TEST_F(EngineTest, TheImageCommandWithAnEmptyHopperClearsAndShowsNothing)
 {
     Use7700x("hopper 0");

@@ -3,11 +3,13 @@
 #include "EngineTestSupport.h"
 
 #include "FeedlinkSim.h"
+#include "SheetStatsReport.h"
 #include "MainFrame.h"
 #include "ScannerState.h"
 #include "SleepRecorder.h"
 #include "TrulResource.h"
 #include "TrulTestHarness.h"
+#include "afxext.h"
 
 using namespace trul::testing;
 
@@ -16,6 +18,7 @@ namespace {
 const UINT kError = MB_ICONHAND;
 const ExpectedBox kCombinedPassed{"Trueline Test Results:", "The Combined OMR/Image Confidence Test Passed", 0, {IDOK}};
 const ExpectedBox kMalfunction{"Validation Test Failure:", "The Scanner Hardware Malfunctioned", kError, {IDOK}};
+const ExpectedBox kAskToContinue{"Scanner Error:", "Do you want to continue the test?", MB_ICONQUESTION, {IDYES, IDNO}};
 
 // SelectSpectra and the picks, as one expects them for passes of eight sheets.
 std::vector<std::string> PassPattern(std::initializer_list<int> spectra, const char* pick)
@@ -54,6 +57,18 @@ bool MenuChecked(UINT id)
 bool Contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
+}
+
+CStatusBar* StatusBar()
+{
+    return DYNAMIC_DOWNCAST(CStatusBar, AfxGetMainWnd()->GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE));
+}
+
+// The status bar's thickness pane.
+std::string ThicknessPane()
+{
+    CStatusBar* bar = StatusBar();
+    return bar != nullptr ? std::string(bar->GetPaneText(1).GetString()) : std::string("<no status bar>");
 }
 
 }  // namespace
@@ -292,6 +307,166 @@ TEST_F(EngineTest, AFailedPickIsGivenUpAndTheSameSheetIndexRetried)
     EXPECT_EQ(CountOf(log, "Clear(0)"), 1u);
 }
 
+struct FirstPickCase {
+    bool orbital;
+    const char* fault;               // makes the very first pick of the loop fail
+    std::vector<ExpectedBox> boxes;  // what the user sees, first pick to the end of the loop
+    std::vector<int> answers;        // to those boxes, in order
+};
+
+class FirstPickFailure : public EngineTest, public ::testing::WithParamInterface<FirstPickCase> {};
+
+// A failed first pick was never counted as fed. Three sheets follow it; the hopper runs empty on the pick ahead
+// of the fourth, and the third sheet, already digitized, checked and advanced, is still analysed, numbered and
+// stacked before the loop gives up on the empty hopper.
+TEST_P(FirstPickFailure, CountsNoSheetSoTheLastSheetBeforeAnEmptyHopperIsStillAnalysed)
+{
+    const FirstPickCase& c = GetParam();
+    const std::string sheets =
+        std::string("hopper 3\nsheet golden repeat=2\nsheet golden front.black-rects.grey=200\n") + c.fault;
+    if (c.orbital) UseOrbital(sheets);
+    else
+        Use7700x(sheets);
+    BoxRobot robot;
+    for (int answer : c.answers) robot.Press(answer);
+    SheetStats pass{}, total{};
+    LineDistRange range{};
+    EXPECT_EQ(view->RunSheetLoop(8, pass, total, range), 0);
+    ExpectBoxes(robot, c.boxes);
+    EXPECT_EQ(pass.sheets_scanned, 3);
+    EXPECT_EQ(pass.sheets_in_error, 1);
+    EXPECT_STREQ(pass.error_sheets, "3, ");
+    EXPECT_EQ(CountOf(CallLog(), "StackSheet(0)"), 3u);
+    EXPECT_EQ(FeedlinkSimSheetsStacked(0), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, FirstPickFailure,
+    ::testing::Values(
+        // The 7700x retries the empty hopper silently.
+        FirstPickCase{false,
+                      "fault Digitize call 1 code 9",
+                      {{"Digitization Failure:", "Error: DMA Timed Out.", kError, {IDOK}}},
+                      {IDOK}},
+        // The serial Orbital's first pick cannot read the bed; the user goes on, and stops at the empty hopper.
+        FirstPickCase{true,
+                      "fault GetScannerBedStatus call 1 result 0",
+                      {{"Scanner Error:", "Scanner Status Failure", kError, {IDOK}},
+                       kAskToContinue,
+                       {"Scanner Error:", "Input Hopper Empty", MB_ICONEXCLAMATION, {IDOK}},
+                       kAskToContinue},
+                      {IDOK, IDYES, IDOK, IDNO}}));
+
+// Every bed status read carries high-nibble bits in bytes 13 and 14 besides the low nibbles 1 and 10, so a sheet
+// thickness read from them is 26 mils once the bed has no sheet of its own to report.
+const char kThicknessBits[] = "fault GetScannerBedStatus from 1 set 13.0 set 13.6 set 14.1 set 14.3 set 14.7\n";
+
+struct OrbitalLoopErrorCase {
+    const char* fault;
+    ExpectedBox error;  // the failing step's own message
+    int answer;         // to "Do you want to continue the test?"
+    size_t picks;       // FlxPick calls of the loop
+};
+
+class OrbitalLoopError : public EngineTest, public ::testing::WithParamInterface<OrbitalLoopErrorCase> {};
+
+// After a pick or check error the serial Orbital's loop reads the bed, takes the sheet thickness from the low
+// nibbles of bytes 13 and 14, shows the bed status with it and asks whether to go on.
+TEST_P(OrbitalLoopError, ShowsTheThicknessOfTheBedAndAsksWhetherToGoOn)
+{
+    const OrbitalLoopErrorCase& c = GetParam();
+    UseOrbital(std::string(kThicknessBits) + c.fault);
+    StatusBar()->SetPaneText(1, "");
+    int thicknessAsked = -1;
+    std::string paneAsked;
+    BoxRobot robot;
+    robot.Press(IDOK).Then([&](HWND, const SeenBox&) {
+        thicknessAsked = g_nSheetThickness;
+        paneAsked = ThicknessPane();
+        return c.answer;
+    });
+    SheetStats pass{}, total{};
+    LineDistRange range{};
+    const int finished = view->RunSheetLoop(8, pass, total, range);
+    ExpectBoxes(robot, {c.error, kAskToContinue});
+    EXPECT_EQ(thicknessAsked, 26);
+    EXPECT_EQ(paneAsked, "Thickness =  26");
+    if (c.answer == IDNO) {
+        EXPECT_EQ(finished, 0);
+        EXPECT_EQ(pass.sheets_scanned, 0);
+    } else {
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(pass.sheets_scanned, 8);
+        EXPECT_EQ(FeedlinkSimSheetsStacked(0), 8);
+    }
+    EXPECT_EQ(CountOp(CallLog(), "FlxPick"), c.picks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, OrbitalLoopError,
+    ::testing::Values(
+        // The pick cannot read the bed.
+        OrbitalLoopErrorCase{"fault GetScannerBedStatus call 1 result 0",
+                             {"Scanner Error:", "Scanner Status Failure", kError, {IDOK}},
+                             IDNO,
+                             0},
+        // The digitization check fails; the rejected sheet has left the bed and the run was ended with Clear.
+        OrbitalLoopErrorCase{"fault CheckDigitization call 1 code 5",
+                             {"Check Digitization Failure:", "Error: DMA Initialization Failed.", 0, {IDOK}},
+                             IDNO,
+                             1},
+        OrbitalLoopErrorCase{"fault CheckDigitization call 1 code 5",
+                             {"Check Digitization Failure:", "Error: DMA Initialization Failed.", 0, {IDOK}},
+                             IDYES,
+                             9}));
+
+TEST_F(EngineTest, TheSerialOrbitalTakesEachSheetsThicknessFromTheLowNibblesOfBytes13And14)
+{
+    // Sheets of 27 and 35 mils, under high-nibble bits in both bytes.
+    UseOrbital(
+        "sheet golden thickness=27\nsheet golden thickness=35\n"
+        "fault GetScannerBedStatus from 1 set 13.6 set 14.7");
+    StatusBar()->SetPaneText(1, "");
+    BoxRobot robot;
+    SheetEdges edges;
+    SheetStats pass{};
+    g_nCurrentBuffer = 1;
+    g_nPendingBuffer = 0;
+    const int thickness[] = {27, 35};
+    for (int sheet = 1; sheet <= 2; ++sheet) {
+        // Without a pick ahead the sheet's own buffer comes back: 1, then 2.
+        ASSERT_EQ(view->ProcessSheet(0, edges, pass), sheet);
+        EXPECT_EQ(g_nSheetThickness, thickness[sheet - 1]);
+        EXPECT_EQ(ThicknessPane(), "Thickness =  " + std::to_string(thickness[sheet - 1]));
+        ASSERT_EQ(view->StackSheetTo(1), 1);
+        g_nPendingBuffer = 0;
+    }
+    ExpectBoxes(robot, {});
+}
+
+TEST_F(EngineTest, ABackSideSpreadAbove40AddsOneErrorOnTheBackPage)
+{
+    // Accepted back line distances of 2005 and 2046 in the first Image pass: spread 41.
+    UseOrbital(
+        "sheet golden back.trailing-hline.move=-20\nsheet golden back.trailing-hline.move=21\n"
+        "sheet golden repeat=14");
+    BoxRobot robot;
+    robot.Press(IDOK).Press(IDYES).Press(IDNO);
+    view->OnRunCompleteTest();
+    ASSERT_EQ(robot.Count(), 3u);
+    EXPECT_EQ(robot.Seen()[0].text, "The Complete Confidence Test Failed");
+    const std::string front = robot.Seen()[1].text, back = robot.Seen()[2].text;
+    for (const std::string& page : {front, back}) {
+        EXPECT_TRUE(Contains(page, "Total Sheets Scanned:  16\nTotal Sheets in Error:  1\nSheet Numbers in Error:  \n"))
+            << page;
+        EXPECT_TRUE(Contains(page, "Image Mode - Red Spectrum Sheets in Error:  1\n")) << page;
+    }
+    EXPECT_TRUE(Contains(front, "\nFront Side Sheet Error Statistics\n")) << front;
+    EXPECT_TRUE(Contains(front, "Horizontal Line Hi/Lo Errors:  0\n")) << front;
+    EXPECT_TRUE(Contains(back, "\nBack Side Sheet Error Statistics\n")) << back;
+    EXPECT_TRUE(Contains(back, "Horizontal Line Hi/Lo Errors:  1\n")) << back;
+}
+
 TEST_F(EngineTest, AFailedStackAfterTheAnalysisEndsTheTest)
 {
     Use7700x("fault StackSheet call 1 result 3");
@@ -351,3 +526,52 @@ TEST_F(EngineTest, TheImageOnlyTestTellsItsOwnQuitEarly)
     ExpectBoxes(robot, {{"Color Selection Error:", "Unable To Make Color Selection", kError, {IDOK}},
                         {"Trueline Test Failure:", "The Image Mode Only Confidence Test Quit Early", kError, {IDOK}}});
 }
+
+TEST_F(EngineTest, AFailedFlushAfterTheResultTellsOfAnErrorConditionOnTheBed)
+{
+    Use7700x("fault Flush call 1 result 5");
+    g_bIRPassEnabled = 0;
+    BoxRobot robot;
+    robot.Press(IDOK).Press(IDOK).Press(IDOK);
+    view->OnRunOmrTest();
+    ExpectBoxes(robot, {{"Trueline Test Results:", "The OMR Mode Only Confidence Test Passed", 0, {IDOK}},
+                        {"Scanner Hardware Malfunction:", "The scanner bed could not be flushed", kError, {IDOK}},
+                        {"Scanner Error:", "There is an Error Condition on the Scanner Bed", kError, {IDOK}}});
+}
+
+struct SingleModeCase {
+    bool omr;
+    bool quits;  // the colour selection fails; otherwise the first sheet fails its black rectangles
+    const char* text;
+};
+
+class SingleModeTest : public EngineTest, public ::testing::WithParamInterface<SingleModeCase> {};
+
+TEST_P(SingleModeTest, TellsItsOwnResult)
+{
+    const SingleModeCase& c = GetParam();
+    Use7700x(c.quits ? "fault SelectSpectra call 1 result 0"
+                     : "sheet golden front.black-rects.grey=200\nsheet golden repeat=7");
+    g_bIRPassEnabled = 0;
+    BoxRobot robot;
+    robot.Press(IDOK).Press(c.quits ? IDOK : IDNO);
+    if (c.omr) view->OnRunOmrTest();
+    else
+        view->OnRunImageTest();
+    if (c.quits) {
+        ExpectBoxes(robot, {{"Color Selection Error:", "Unable To Make Color Selection", kError, {IDOK}},
+                            {"Trueline Test Failure:", c.text, kError, {IDOK}}});
+        EXPECT_EQ(CountOp(CallLog(), "Flush"), 0u);
+    } else {
+        // The result, then the report's front page (the first sheet listed), then the flush.
+        ExpectBoxes(robot, {{"Trueline Test Results:", c.text, kError, {IDOK}},
+                            {"Trueline Sheet Statistics:", g_szStatsFrontPage, 0, {IDYES, IDNO}}});
+        EXPECT_TRUE(Contains(g_szStatsFrontPage, "Sheet Numbers in Error:  1  \n")) << g_szStatsFrontPage;
+        EXPECT_EQ(CountOf(CallLog(), "Flush(0)"), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SingleModeTest,
+                         ::testing::Values(SingleModeCase{true, true, "The OMR Mode Only Confidence Test Quit Early"},
+                                           SingleModeCase{true, false, "The OMR Mode Only Confidence Test Failed"},
+                                           SingleModeCase{false, false, "The Image Mode Only Confidence Test Failed"}));

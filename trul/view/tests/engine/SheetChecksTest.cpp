@@ -2,6 +2,7 @@
 // the margin and timing-mark requests that describe their failure in a text.
 #include "EngineTestSupport.h"
 
+#include "BedStatus.h"
 #include "FeedlinkSim.h"
 #include "ScannerState.h"
 #include "TrulTestHarness.h"
@@ -130,6 +131,47 @@ INSTANTIATE_TEST_SUITE_P(
                    "Get Page Margins Failure:", "Error:  Failed to acquire page margins."},
         RejectCase{"GetPageMargins call 2 status 0 code 4",
                    "Get Page Margins Failure:", "Error:  Failed to acquire page margins."}));
+
+struct OrbitalDigitizationCase {
+    const char* fault;
+    bool bedReport;         // the bed-condition report finds a condition and tells it
+    const char* checkText;  // the check's own message; nullptr: none
+};
+
+class OrbitalDigitizationCode : public EngineTest, public ::testing::WithParamInterface<OrbitalDigitizationCase> {};
+
+// Codes 10 and 12 on the serial Orbital: the bed-condition report looks at the bed first; when it has told a
+// condition the check adds nothing, otherwise the code's own text follows.
+TEST_P(OrbitalDigitizationCode, IsSilentAfterTheBedReportHasSpoken)
+{
+    const OrbitalDigitizationCase& c = GetParam();
+    UseOrbital(c.fault);
+    BoxRobot robot;
+    ASSERT_EQ(view->PickAndDigitize(1), 3);
+    ASSERT_EQ(view->WaitEndOfPage(1), 1);
+    FeedlinkSimClearCallLog();
+    robot.Press(IDOK);
+    SheetEdges edges;
+    SheetStats stats{};
+    EXPECT_EQ(view->CheckDigitizedSheet(1, edges, stats), 0);
+    // The sheet is rejected first, then the bed is read.
+    EXPECT_EQ(Only(CallLog(), {"CheckDigitization", "StackSheet", "GetScannerBedStatus"}),
+              (std::vector<std::string>{"CheckDigitization(0)", "StackSheet(1)", "GetScannerBedStatus(*)"}));
+    if (c.bedReport) {
+        EXPECT_NE(std::string(g_szBedReport).find("Thickness error"), std::string::npos) << g_szBedReport;
+        ExpectBoxes(robot, {{"Scanner Bed Controller Error:", g_szBedReport, kError, {IDOK}}});
+    } else {
+        ExpectBoxes(robot, {{"Check Digitization Failure:", c.checkText, 0, {IDOK}}});
+    }
+}
+
+// The thickness-error bit (byte 4 bit 0) is latched from the failing CheckDigitization on.
+INSTANTIATE_TEST_SUITE_P(
+    Codes, OrbitalDigitizationCode,
+    ::testing::Values(OrbitalDigitizationCase{"fault CheckDigitization call 1 code 10 set 4.0", true, nullptr},
+                      OrbitalDigitizationCase{"fault CheckDigitization call 1 code 12 set 4.0", true, nullptr},
+                      OrbitalDigitizationCase{"fault CheckDigitization call 1 code 12", false,
+                                              "Error: Neither Camera Responding."}));
 
 TEST_F(EngineTest, OnlyHighWord2FailsAHeadCheck)
 {

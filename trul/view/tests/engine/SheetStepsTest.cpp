@@ -182,13 +182,18 @@ TEST_F(EngineTest, OrbitalPickSelectsTheBufferAndPicksWithoutDigitize)
 {
     UseOrbital("");
     g_pFlxData->nPickWord = g_pFlxData->nPickWord2 = 77;
+    g_pFlxData->bPickByte = 77;
     BoxRobot robot;
     EXPECT_EQ(view->PickAndDigitize(2), 3);
     EXPECT_EQ(g_pFlxData->pBufferInfo->nOrbitalBuffer, 0);
     EXPECT_EQ(g_bBedCheckPending, 1);
     EXPECT_EQ(Only(CallLog(), {"Digitize", "SetTMTraceOff", "RovexImageEnable", "FlxPick", "DrlRead", "SetTMTraceOn"}),
               (std::vector<std::string>{"SetTMTraceOff()", "FlxPick(0, 1)", "DrlRead(0, 0, 0)", "SetTMTraceOn()"}));
-    // The link read the sheet into image buffer 2 (the counters are the link's again after its pick).
+    // The link counts its pick on from what the three read counters held: one pick after they were cleared.
+    EXPECT_EQ(g_pFlxData->nPickWord, 1);
+    EXPECT_EQ(g_pFlxData->bPickByte, 1);
+    EXPECT_EQ(g_pFlxData->nPickWord2, 1);
+    // The link read the sheet into image buffer 2.
     EXPECT_EQ(FeedlinkSimSheetsInBed(), 1);
     EXPECT_EQ(view->WaitEndOfPage(2), 1);
 

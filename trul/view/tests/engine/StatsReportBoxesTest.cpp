@@ -26,7 +26,7 @@ TEST_F(EngineTest, TheReportPagesFrontAndBackWhileTheUserAnswersYes)
     g_b7700xFamily = 1;
     BoxRobot robot;
     robot.Press(IDYES).Press(IDYES).Press(IDNO);
-    view->ShowSheetStatsReport(FailedTotal());
+    EXPECT_EQ(view->ShowSheetStatsReport(FailedTotal()), IDNO);
     ASSERT_EQ(robot.Count(), 3u);
     const std::string front = g_szStatsFrontPage, back = g_szStatsBackPage;
     ExpectBoxes(robot, {{"Trueline Sheet Statistics:", front, 0, {IDYES, IDNO}},
@@ -42,7 +42,7 @@ TEST_F(EngineTest, NoOnTheFrontPageNeverShowsTheBackPage)
     g_bOrbitalFamily = 1;
     BoxRobot robot;
     robot.Press(IDNO);
-    view->ShowSheetStatsReport(FailedTotal());
+    EXPECT_EQ(view->ShowSheetStatsReport(FailedTotal()), IDNO);
     ExpectBoxes(robot, {{"Trueline Sheet Statistics:", g_szStatsFrontPage, 0, {IDYES, IDNO}}});
 }
 
@@ -53,7 +53,7 @@ TEST_F(EngineTest, TheSerialOrbitalWithOneHeadShowsOneOkBox)
     g_nHeadMode = 2;
     BoxRobot robot;
     robot.Press(IDOK);
-    view->ShowSheetStatsReport(FailedTotal());
+    EXPECT_EQ(view->ShowSheetStatsReport(FailedTotal()), IDOK);
     const std::string front = g_szStatsFrontPage;
     ExpectBoxes(robot, {{"Trueline Sheet Statistics:", front, 0, {IDOK}}});
     EXPECT_EQ(front.find("Do you want"), std::string::npos);
