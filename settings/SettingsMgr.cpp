@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "SuiteFolders.h"
 #include "TWXRegistry.h"
@@ -31,6 +32,17 @@ CString JoinKeyPath(const CString& path, const CString& section)
     if (!path.IsEmpty() && path[path.GetLength() - 1] != '\\' && section[0] != '\\') joined += '\\';
     joined += section;
     return joined;
+}
+
+// Whether a section, key and value make one entry of an INI file that reads back as written. A line break
+// anywhere would start lines of its own (further keys or sections), an '=' in the key would end the key early,
+// a ']' would end the section's name, and a key starting with '[' or ';' would read as a section or a comment.
+bool IsOneIniEntry(const CString& section, const CString& key, const CString& value)
+{
+    for (const CString* text : {&section, &key, &value})
+        if (text->Find('\r') >= 0 || text->Find('\n') >= 0) return false;
+    if (section.Find(']') >= 0 || key.Find('=') >= 0) return false;
+    return key.IsEmpty() || (key[0] != '[' && key[0] != ';');
 }
 
 // Copies text into the caller's buffer of *length characters, cut to fit with its terminator; *length becomes
@@ -175,6 +187,8 @@ CString CSettingsMgr::ReadIniString(CString key, CString defaultText)
 bool CSettingsMgr::WriteIniString(CString key, CString value)
 {
     if (m_strIniPath.IsEmpty()) return false;
+    // Every INI write passes here: a text that cannot be one entry is refused before the file is touched.
+    if (!IsOneIniEntry(m_strSection, key, value)) return false;
     return WritePrivateProfileStringA(m_strSection, key, value, m_strIniPath) != FALSE;
 }
 

@@ -322,6 +322,101 @@ TEST_F(SettingsMgrTest, ConstructorsChooseModeSectionAndKeyPath)
     EXPECT_EQ(std::string(mode2.GetIniPathName()), CommonSettingsFolder() + "\\Corvanta_Tallyware Plus 8.ini");
 }
 
+TEST_F(SettingsMgrTest, IniTextsThatCannotBeOneEntryAreRefusedAndWriteNothing)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        bool accepted;
+    } cases[] = {
+        // A line break would write further lines: keys, or a section of its own.
+        {"Main", "k", "x\r\n[Other]\r\nevil=1", false},
+        {"Main", "k", "x\nevil=1", false},
+        {"Main", "k", "x\r", false},
+        {"Main", "k\r\nevil", "1", false},
+        {"Main", "k\n", "1", false},
+        {"Main\r\n[Other]", "k", "1", false},
+        {"Main\n", "k", "1", false},
+        // '=' would end the key early; ']' the section's name; '[' or ';' first make a section line or a comment.
+        {"Main", "a=b", "1", false},
+        {"Main", "=", "1", false},
+        {"Ma]in", "k", "1", false},
+        {"Main]", "k", "1", false},
+        {"Main", "[Other]", "1", false},
+        {"Main", "[k", "1", false},
+        {"Main", ";k", "1", false},
+        // Inside a value these characters are data; in a key or section only at the places above do they matter.
+        {"Main", "k", "a=b", true},
+        {"Main", "k", "x;y", true},
+        {"Main", "k", "[Other]", true},
+        {"Main", "k", "; not a comment", true},
+        {"Main", "k", "]=[;", true},
+        {"Main", "k;", "1", true},
+        {"Main", "k]", "1", true},
+        {"Main", "k[x]", "1", true},
+        {"Ma[in", "k", "1", true},
+        {"Ma=in;", "k", "1", true},
+    };
+    // A file with content before and after the place a write would go, so that any change shows.
+    const std::string before = "[Main]\r\nkeep=1\r\n[Tail]\r\nlast=2\r\n";
+    SHCreateDirectoryExA(NULL, CommonSettingsFolder().c_str(), NULL);
+    for (const Case& c : cases) {
+        WriteWholeFile(GlobalIni(), before);
+        ASSERT_EQ(ReadWholeFile(GlobalIni()), before);
+        CSettingsMgr settings(1, c.section, false);
+        ASSERT_TRUE(settings.IsOpen());
+        const std::string what = std::string("[") + c.section + "] " + c.key + " = " + c.value;
+        EXPECT_EQ(c.accepted, settings.WriteString(c.key, c.value)) << what;
+        if (c.accepted) {
+            EXPECT_EQ(std::string(settings.GetString(c.key, "<missing>")), c.value) << what;
+            EXPECT_EQ(RawIni("Main", "keep"), "1") << what;
+            EXPECT_EQ(RawIni("Tail", "last"), "2") << what;
+            EXPECT_EQ(RawIni("Other", "evil"), "<missing>") << what;
+            continue;
+        }
+        EXPECT_EQ(ReadWholeFile(GlobalIni()), before) << what;
+        // A section or key that cannot be one entry is refused by every writer, whatever text it would store.
+        if (std::strcmp(c.value, "1") != 0) continue;
+        const unsigned char bytes[2] = {0xAB, 0x01};
+        EXPECT_FALSE(settings.WriteBool(c.key, true)) << what;
+        EXPECT_EQ(settings.WriteBool(c.key, static_cast<BOOL>(TRUE)), FALSE) << what;
+        EXPECT_FALSE(settings.WriteInt(c.key, 7)) << what;
+        EXPECT_FALSE(settings.WriteDouble(c.key, 1.5)) << what;
+        EXPECT_FALSE(settings.WriteBinary(c.key, bytes, sizeof bytes)) << what;
+        EXPECT_EQ(ReadWholeFile(GlobalIni()), before) << what;
+    }
+}
+
+TEST_F(SettingsMgrTest, RegistryStoresTextsAnIniFileRefusesAsTheyAre)
+{
+    ScratchKey key("SettingsMgrTexts");
+    CSettingsMgr settings(4, "Sec]tion", key.Path().c_str(), false);
+    ASSERT_TRUE(settings.IsOpen());
+    struct Case {
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"k", "x\r\n[Other]\r\nevil=1"}, {"a=b", "1"}, {"[Other]", "1"}, {";k", "1"}, {"k\r\nevil", "2\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(settings.WriteString(c.key, c.value)) << c.key;
+        char stored[64] = "";
+        DWORD size = sizeof stored, type = 0;
+        HKEY hkey;
+        ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (key.Path() + "\\Sec]tion").c_str(), 0, KEY_READ, &hkey),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(RegQueryValueExA(hkey, c.key, NULL, &type, reinterpret_cast<BYTE*>(stored), &size), ERROR_SUCCESS)
+            << c.key;
+        RegCloseKey(hkey);
+        EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+        EXPECT_EQ(std::string(stored), c.value) << c.key;
+        EXPECT_EQ(std::string(settings.GetString(c.key, "<missing>")), c.value) << c.key;
+    }
+    EXPECT_TRUE(settings.WriteInt("a=b", 5));
+    EXPECT_EQ(settings.GetInt("a=b", 0), 5);
+}
+
 TEST_F(SettingsMgrTest, RegistryModesWriteTextFormsAndReadFirstCharacterBooleans)
 {
     ScratchKey key("SettingsMgr");

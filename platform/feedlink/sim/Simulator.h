@@ -168,6 +168,7 @@ private:
     int driftTested_ = 0, driftFailed_ = 0, driftLargest_ = 0;
     std::vector<FLXTMPOS> marks_[2];
     bool marksAcquired_[2] = {false, false};
+    int marksBuffer_[2] = {0, 0};  // the buffer each head's marks were acquired in
     ClipCall lastClip_;
 };
 

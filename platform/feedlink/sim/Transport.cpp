@@ -214,6 +214,7 @@ int Simulator::AcquireTM(int buffer, int head)
     FindTimingMarks(buffers_[buffer].data(), ImageRows(buffer), head, tune_[FLX_TUNE_TM_THRESHOLD], kMaxTimingMarks,
                     &marks_[head]);
     marksAcquired_[head] = !marks_[head].empty();
+    marksBuffer_[head] = buffer;
     if (marks_[head].empty()) return Word(0, 5);
     return Word(kDone, (int)marks_[head].size());
 }
@@ -225,10 +226,10 @@ int Simulator::GetTMPositions(int, int head, FLXTMPOS* positions)
     return 1;
 }
 
-// Entry i + 1 is the dark threshold of mark i (entry 0 the track's own).
-void Simulator::GetTMThresholds(int, int head, int* thresholds)
+// Entry i + 1 is the dark threshold of mark i (entry 0 the track's own); only buffer n's marks have them.
+void Simulator::GetTMThresholds(int n, int head, int* thresholds)
 {
-    if (thresholds == nullptr || (head != 0 && head != 1)) return;
+    if (thresholds == nullptr || (head != 0 && head != 1) || n != marksBuffer_[head]) return;
     for (size_t i = 0; i <= marks_[head].size(); ++i) thresholds[i] = tune_[FLX_TUNE_TM_THRESHOLD];
 }
 

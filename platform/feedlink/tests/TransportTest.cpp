@@ -353,6 +353,8 @@ TEST_F(Transport, CalibrationSheetTimingMarks)
         }
         int thresholds[251];
         for (int& v : thresholds) v = -1;
+        GetTMThresholds(1, head, thresholds);  // the marks lie in buffer 1, not 2
+        EXPECT_EQ(-1, thresholds[1]);
         GetTMThresholds(0, head, thresholds);
         EXPECT_EQ(90, thresholds[1]);
         EXPECT_EQ(90, thresholds[12]);

@@ -4,12 +4,18 @@
 
 #include <wincodec.h>
 
+#include <commdlg.h>
+#include <string.h>
+
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "BoxRobot.h"
 #include "CalibrationState.h"
 #include "ImageFiles.h"
+#include "ImportPatch.h"
+#include "MainFrame.h"
 #include "ScannerState.h"
 #include "TestImageFiles.h"
 #include "TrulTestHarness.h"
@@ -80,6 +86,51 @@ std::vector<PictureFile> WritePictureFiles(const GreyPicture& picture)
     EXPECT_TRUE(WriteWithWic(files[1].path, picture, GUID_ContainerFormatPng));
     EXPECT_TRUE(WriteWithWic(files[2].path, picture, GUID_ContainerFormatTiff));
     return files;
+}
+
+// What the program handed to the file dialog, read as the dialog was called.
+struct SeenDialog {
+    DWORD structSize;
+    HWND owner;
+    std::vector<std::string> filter;  // description and pattern of each entry
+    bool customFilter;
+    std::string file;
+    DWORD maxFile;
+    bool fileTitle;
+    DWORD maxFileTitle;
+    bool initialDirGiven;
+    std::string initialDir;
+    std::string title;
+    DWORD flags;
+};
+std::vector<SeenDialog> g_seenDialogs;
+std::string g_dialogChoice;  // the file the user chooses; empty: Cancel
+
+// Stands in for the user at the dialog: records its settings, then chooses g_dialogChoice or cancels.
+BOOL WINAPI RecordOpenFileName(LPOPENFILENAMEA ofn)
+{
+    SeenDialog seen;
+    seen.structSize = ofn->lStructSize;
+    seen.owner = ofn->hwndOwner;
+    for (const char* p = ofn->lpstrFilter; p != nullptr && *p != '\0';) {
+        seen.filter.push_back(p);
+        p += strlen(p) + 1;
+        seen.filter.push_back(p);
+        p += strlen(p) + 1;
+    }
+    seen.customFilter = ofn->lpstrCustomFilter != nullptr;
+    seen.file = ofn->lpstrFile != nullptr ? ofn->lpstrFile : "<null>";
+    seen.maxFile = ofn->nMaxFile;
+    seen.fileTitle = ofn->lpstrFileTitle != nullptr;
+    seen.maxFileTitle = ofn->nMaxFileTitle;
+    seen.initialDirGiven = ofn->lpstrInitialDir != nullptr;
+    seen.initialDir = seen.initialDirGiven ? ofn->lpstrInitialDir : "";
+    seen.title = ofn->lpstrTitle != nullptr ? ofn->lpstrTitle : "<null>";
+    seen.flags = ofn->Flags;
+    g_seenDialogs.push_back(seen);
+    if (g_dialogChoice.empty() || ofn->lpstrFile == nullptr || g_dialogChoice.size() >= ofn->nMaxFile) return FALSE;
+    memcpy(ofn->lpstrFile, g_dialogChoice.c_str(), g_dialogChoice.size() + 1);
+    return TRUE;
 }
 
 }  // namespace
@@ -190,4 +241,38 @@ TEST_F(ImageFiles, TheChosenFileGoesToTheChosenBufferAtRowZeroColumnZero)
     ASSERT_EQ(3u, robot.Count());
     EXPECT_EQ("Unable to load file:\n" + text, robot.Last().text);
     EXPECT_TRUE(Untouched(1));
+}
+
+TEST_F(ImageFiles, TheFileDialogIsOpenedWithItsSettingsAndAFreshFileName)
+{
+    const GreyPicture picture = PatternPicture(64, 16, 3);
+    const std::string path = TestFilePath("chosen.bmp");
+    ASSERT_TRUE(WriteBmp8(path, picture));
+    g_seenDialogs.clear();
+    ImportPatch dialog("comdlg32.dll", "GetOpenFileNameA", reinterpret_cast<void*>(&RecordOpenFileName));
+    ASSERT_TRUE(dialog.Active());
+
+    g_dialogChoice = path;
+    EXPECT_EQ(1, OpenImageFile(0));
+    ExpectPicture(1, picture, 0, 0, "chosen");
+    // The next dialog starts from "*.tif" again, not from the file chosen before.
+    g_dialogChoice.clear();
+    EXPECT_EQ(0, OpenImageFile(1));
+    EXPECT_TRUE(Untouched(2));
+
+    ASSERT_EQ(2u, g_seenDialogs.size());
+    for (const SeenDialog& seen : g_seenDialogs) {
+        EXPECT_EQ(sizeof(OPENFILENAMEA), seen.structSize);
+        EXPECT_EQ(trul::testing::TrulFrame()->GetSafeHwnd(), seen.owner);
+        EXPECT_EQ((std::vector<std::string>{"Image Files", ""}), seen.filter);
+        EXPECT_FALSE(seen.customFilter);
+        EXPECT_EQ("*.tif", seen.file);
+        EXPECT_EQ(260u, seen.maxFile);
+        EXPECT_TRUE(seen.fileTitle);
+        EXPECT_EQ(512u, seen.maxFileTitle);
+        EXPECT_TRUE(seen.initialDirGiven);
+        EXPECT_EQ("", seen.initialDir);
+        EXPECT_EQ("Open Image File", seen.title);
+        EXPECT_EQ((DWORD)(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON), seen.flags);
+    }
 }

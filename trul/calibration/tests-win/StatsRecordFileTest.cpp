@@ -39,6 +39,23 @@ std::string Record(size_t size, char first)
     return r;
 }
 
+// A file-size limit, as a full disk sets one: a write goes through up to the limit and then fails.
+LONGLONG g_sizeLimit = 0;
+
+BOOL WINAPI WriteWithinLimit(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped)
+{
+    LARGE_INTEGER zero = {}, at = {};
+    if (!::SetFilePointerEx(file, zero, &at, FILE_CURRENT)) return FALSE;
+    const LONGLONG room = g_sizeLimit > at.QuadPart ? g_sizeLimit - at.QuadPart : 0;
+    const DWORD part = (LONGLONG)size < room ? size : (DWORD)room;
+    DWORD done = 0;
+    if (part > 0 && !::WriteFile(file, data, part, &done, overlapped)) return FALSE;
+    if (written != nullptr) *written = done;
+    if (part == size) return TRUE;
+    ::SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+}
+
 class StatsFile : public ::testing::Test {
 protected:
     void SetUp() override
@@ -46,6 +63,7 @@ protected:
         ASSERT_NE(nullptr, trul::testing::OpenTrulWindow());
         path = twximage_testing::TestFilePath("stats.dat");
     }
+    void TearDown() override { SetStatsFileWrite(nullptr); }
     std::string path;
 };
 
@@ -115,4 +133,46 @@ TEST_F(StatsFile, AnInvalidHandleOrAFailedWriteIsReported)
     EXPECT_EQ(old, ReadAll(path));
     DWORD flags = 0;
     EXPECT_FALSE(::GetHandleInformation(readOnly, &flags));  // closed on failure too
+}
+
+TEST_F(StatsFile, AWriteThatFailsPartWayLeavesTheFileAsItWas)
+{
+    struct Case {
+        std::string old;
+        LONGLONG limit;
+        const char* what;
+    };
+    const std::string records = Record(99, 'a') + "\x1A";
+    const Case cases[] = {
+        {records, 99 + 11, "part of the record"},
+        {records, 99 + 24, "the record but not the end mark"},
+        {records, 100, "one byte over the end mark"},
+        {"", 5, "part of the first record"},
+    };
+    const std::string record = Record(24, 'A');
+    for (const Case& c : cases) {
+        WriteAll(path, c.old);
+        g_sizeLimit = c.limit;
+        SetStatsFileWrite(WriteWithinLimit);
+        HANDLE file = Open(path, GENERIC_READ | GENERIC_WRITE);
+        ASSERT_NE(INVALID_HANDLE_VALUE, file);
+        BoxRobot robot;
+        robot.Press(IDOK);
+        EXPECT_EQ(0, WriteStatsRecord(file, record.data(), (DWORD)record.size())) << c.what;
+        ASSERT_EQ(1u, robot.Count()) << c.what;
+        EXPECT_EQ("The statistics file could not be written.\n\nThe write routine failed with an error.",
+                  robot.Last().text);
+        EXPECT_EQ("Write Record To File Error:", robot.Last().caption);
+        EXPECT_EQ((UINT)MB_ICONHAND, robot.Last().icon);
+        // Its former length and end mark, byte for byte.
+        EXPECT_EQ(c.old, ReadAll(path)) << c.what;
+        DWORD flags = 0;
+        EXPECT_FALSE(::GetHandleInformation(file, &flags)) << c.what;  // closed
+
+        // With room again, the next record follows the old ones.
+        SetStatsFileWrite(nullptr);
+        EXPECT_EQ(1, WriteStatsRecord(Open(path, GENERIC_READ | GENERIC_WRITE), "next", 4)) << c.what;
+        const std::string kept = c.old.empty() ? "" : c.old.substr(0, c.old.size() - 1);
+        EXPECT_EQ(kept + "next\x1A", ReadAll(path)) << c.what;
+    }
 }

@@ -110,6 +110,21 @@ TEST(CalibrationCheck, EachFailureNamesItsSideAndRestoresTheTolerance)
     }
 }
 
+TEST(CalibrationCheck, APositionErrorLeavesTheAcquiredCount)
+{
+    for (int head : {0, 1}) {
+        SheetBuffers sheet;
+        DrawSheetMarks(sheet, head, 11);
+        g_fakeLink.acquireWord[head] = FlxMakeStatusWord(FLX_STATUS_DONE, 7);
+        g_fakeLink.positionsResult = 0;
+        int& count = head == 0 ? g_nTopMarkCount : g_nBottomMarkCount;
+        count = 3;
+        EXPECT_EQ(0, RunCheck(head == 0 ? CalibTopMarksCheck() : CalibBottomMarksCheck()).result);
+        EXPECT_EQ(7, count) << "head " << head;
+        EXPECT_EQ(0, g_fakeLink.thresholdCalls);
+    }
+}
+
 TEST(CalibrationCheck, SkewOfFivePassesSixFails)
 {
     for (int skew : {5, 6}) {

@@ -36,6 +36,7 @@ void GetTMThresholds(int n, int head, int* thresholds)
 {
     ++g_fakeLink.thresholdCalls;
     g_fakeLink.lastThresholdIndex = n;
+    if (n != g_fakeLink.marksBuffer) return;
     const std::vector<int>& table = g_fakeLink.thresholds[head == 0 ? 0 : 1];
     for (size_t i = 0; i < table.size() && i < 251; ++i) thresholds[i] = table[i];
 }

@@ -11,6 +11,7 @@ struct FakeLink {
     std::vector<FLXTMPOS> positions[2];  // what GetTMPositions stores
     int positionsResult = 1;             // GetTMPositions' answer
     std::vector<int> thresholds[2];      // GetTMThresholds: entry i + 1 for mark i (entry 0 unused)
+    int marksBuffer = 0;                 // the buffer index the marks lie in: another index gets no thresholds
     int tolerance = 6;                   // tune parameter 7
     bool toleranceReadable = true;       // FlxGetTuneParams gives the value back
     int toleranceAtAcquire = -1;         // tune parameter 7 when AcquireTM ran

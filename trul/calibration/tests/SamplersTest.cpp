@@ -123,6 +123,29 @@ TEST(SampleAlongMark, Head1On7700xStartsAtTheMiddlePlusHalfTheWidth)
     EXPECT_EQ(180, sheet.At(1, 795, 2948));
 }
 
+TEST(SampleAlongMark, On7700xTheMiddleIsHalfTheBuffersOwnWidth)
+{
+    SheetBuffers sheet;
+    g_nBufferWidth = 3000;  // the middle is column 1500, not 2048
+    for (int r = 0; r < sheet.rows; ++r)
+        for (int c = 0; c < 3000; ++c) Strided(r, c) = (unsigned char)(c % 200);
+    // Head 0: x0 = 92 + 10 = 102; span = (1500 − 399) − 102 = 999 → step 10, rest 0: blocks at 102, 112 … 1092.
+    g_TimingMarkTables.topColumns[0] = 92;
+    g_TimingMarkTables.topRows[0] = 600;
+    SampleAlongMark(0, 798, 1);
+    EXPECT_EQ(GradientMean(112, 9), g_aMarkSamples[0][1]);
+    EXPECT_EQ(GradientMean(1092, 9), g_aMarkSamples[0][99]);
+    EXPECT_EQ(180, Strided(595, 1092));
+    // Head 1: x0 = 1500 + 399 = 1899; span = (2908 − 10) − 1899 = 999: blocks at 1899, 1909 … 2889.
+    g_TimingMarkTables.bottomColumns[0] = 2908;
+    g_TimingMarkTables.bottomRows[0] = 800;
+    SampleAlongMark(1, 798, 1);
+    EXPECT_EQ(GradientMean(1899, 9), g_aMarkSamples[1][0]);
+    EXPECT_EQ(GradientMean(1909, 9), g_aMarkSamples[1][1]);
+    EXPECT_EQ(GradientMean(2889, 9), g_aMarkSamples[1][99]);
+    EXPECT_EQ(180, Strided(795, 1899));
+}
+
 TEST(SampleAlongMark, OtherFamiliesSpanAFixedShareOfTheWidth)
 {
     SheetBuffers sheet;

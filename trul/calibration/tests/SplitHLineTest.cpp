@@ -125,6 +125,29 @@ TEST(FindSplitHLine, SpansOfModeThreeAndOthers)
     }
 }
 
+TEST(FindSplitHLine, SpanEndsOfModeThreeAndOthers)
+{
+    for (int mode : {3, 4}) {
+        // Spans 130-209, 400-769 and 830-1469: 80 + 370 + 640 = 1090 compact samples.
+        SheetBuffers sheet(3120, 230);
+        g_nScannerMode = mode;
+        sheet.Fill(1, 0, 1100, 4096, 1, 20);
+        // The line steps down a row in each span's last column and in the column after it; each span's first
+        // column keeps the row. A span one column longer or shorter moves a stepped sample onto a span's start.
+        for (int column : {209, 210, 769, 770, 1469, 1470}) sheet.At(1, 1101, column) = 10;
+        Profiles p;
+        ASSERT_EQ(1, Find(p).result) << mode;
+        EXPECT_EQ(1101, g_aSplitLineProfile[79]) << mode;    // column 209
+        EXPECT_EQ(1100, g_aSplitLineProfile[80]) << mode;    // column 400
+        EXPECT_EQ(1101, g_aSplitLineProfile[449]) << mode;   // column 769
+        EXPECT_EQ(1100, g_aSplitLineProfile[450]) << mode;   // column 830
+        EXPECT_EQ(1101, g_aSplitLineProfile[1089]) << mode;  // column 1469, the last sample
+        // The reduction runs over compact indices 0 to 1088.
+        EXPECT_NE(-7, p.filtered[1088]) << mode;
+        EXPECT_EQ(-7, p.filtered[1089]) << mode;
+    }
+}
+
 TEST(FindSplitHLine, PlansTheImageCannotHoldFail)
 {
     SheetBuffers sheet(3120, 20);

@@ -97,6 +97,7 @@ TEST(FilterTimingMarks, MarkIUsesThresholdEntryIPlusOneAndRemovedMarksMoveUp)
     // Index 1 (grey 60) fails entry 2 (58). The mark that moves up into index 1 (grey 55) is judged by entry 2
     // and stays; the one that moves into index 2 (grey 50) is judged by entry 3 (40) and goes.
     g_fakeLink.thresholds[0] = {0, 90, 58, 40, 90};
+    g_fakeLink.marksBuffer = 1;
     for (size_t i = 0; i < marks.size(); ++i) g_aTMPositions[i] = marks[i];
     int count = 4;
     FilterTimingMarks(1, 0, count);
