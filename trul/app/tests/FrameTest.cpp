@@ -549,7 +549,7 @@ TEST_F(Frame, TheSingleHeadCommandSelectsAgainAndSendsHeadModeTwoWithTheMarkType
     ASSERT_GT(colour, select);
     ASSERT_GT(markHead, colour);
     EXPECT_EQ(calls[static_cast<size_t>(markHead)], "FlxSetTuneParams(0, 30, 2)");
-    ASSERT_EQ(static_cast<size_t>(markHead) + 1 < calls.size(), true);
+    ASSERT_LT(static_cast<size_t>(markHead) + 1, calls.size());
     EXPECT_EQ(calls[static_cast<size_t>(markHead) + 1], "FlxSetTuneParams(0, 52, 0)");
 }
 
