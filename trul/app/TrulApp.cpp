@@ -331,7 +331,9 @@ bool EmptyBedAndShutDown()
     if (g_bOrbitalFamily && g_pFlxData != nullptr) RovexImageDisable(0);
     if (Flush(0) != 0) ErrorBox("Scanner Hardware Malfunction:The scanner bed could not be flushed");
     // A bed that never reports clear would hold the program open for ever: after the poll limit the scanner is
-    // shut down with the bed as it is.
+    // shut down with the bed as it is. A user who cannot clear an abnormal end of page answers its box a few
+    // times only: after the last of them the scanner is shut down with the bed as it is, too.
+    int abnormalBoxes = 0;
     for (int read = 1;; ++read) {
         FLXBEDSTATUS status;
         std::memset(&status, 0, sizeof status);
@@ -340,9 +342,13 @@ bool EmptyBedAndShutDown()
             return false;
         }
         bool abnormalEnd = g_bOrbitalFamily ? (status.abStatus[5] & 0x08) != 0 : (status.abStatus[2] & 0xC0) == 0xC0;
-        if (abnormalEnd) ErrorBox("Scanner Error: Scanner Abnormal EOP\n\nClear Any Sheets Off The Scanner Bed\n\n");
+        if (abnormalEnd) {
+            ErrorBox("Scanner Error: Scanner Abnormal EOP\n\nClear Any Sheets Off The Scanner Bed\n\n");
+            ++abnormalBoxes;
+        }
         bool bedClear = (status.abStatus[5] & 0x04) != 0;
         if (bedClear || g_bOrbitalFamily || read >= EXIT_BED_POLL_LIMIT) break;
+        if (abnormalBoxes >= EXIT_ABNORMAL_EOP_BOX_LIMIT) break;
         if (!abnormalEnd) ::Sleep(EXIT_BED_POLL_PAUSE_MS);
     }
     DeleteDisplayDib();

@@ -64,9 +64,11 @@ bool TuneScanner();
 // Sets the link's feature-update bit and hands the feature word to the link.
 void RequestLinkFeatureUpdate();
 
-// The shut-down's bed check: flush, then read the bed status until the bed is clear (serial Orbital: once),
-// then delete the display image and shut the scanner down. False when a status read failed (nothing is shut
-// down then).
+// The shut-down's bed check: flush, then read the bed status until the bed is clear (serial Orbital: once), an
+// abnormal end of page was shown EXIT_ABNORMAL_EOP_BOX_LIMIT times or the poll limit is reached, then delete
+// the display image and shut the scanner down. False when a status read failed (nothing is shut down then).
 bool EmptyBedAndShutDown();
 // Reads of the bed status at exit before the scanner is shut down with the bed still not clear.
 enum { EXIT_BED_POLL_LIMIT = 500, EXIT_BED_POLL_PAUSE_MS = 10 };
+// Abnormal-end-of-page boxes at exit: after the last one the scanner is shut down with the bed as it is.
+enum { EXIT_ABNORMAL_EOP_BOX_LIMIT = 3 };

@@ -5,6 +5,7 @@
 #include "Display.h"
 #include "FeedlinkSim.h"
 #include "MainFrame.h"
+#include "ProgramExit.h"
 #include "ScannerControl.h"
 #include "ScannerState.h"
 #include "TrulResource.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using trul::testing::BoxRobot;
@@ -54,6 +56,60 @@ std::vector<CTrulView*> FrameViews(CMainFrame* frame, int* visible)
         if (::IsWindowVisible(child)) ++*visible;
     }
     return views;
+}
+
+// The simulated link's calls since the last load, one "Operation(arguments)" entry each, in order.
+std::vector<std::string> LinkCalls()
+{
+    std::string text(static_cast<size_t>(FeedlinkSimCallLog(nullptr, 0)) + 1, '\0');
+    FeedlinkSimCallLog(&text[0], static_cast<int>(text.size()));
+    std::vector<std::string> calls;
+    size_t start = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        calls.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return calls;
+}
+
+// Index of the first call at or after from that starts with the prefix, -1 when there is none.
+int FindCall(const std::vector<std::string>& calls, const std::string& prefix, int from = 0)
+{
+    for (size_t i = static_cast<size_t>(from < 0 ? 0 : from); i < calls.size(); ++i)
+        if (calls[i].compare(0, prefix.size(), prefix) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+using Command = void (CMainFrame::*)();
+
+// A mode or colour command with what tells its own work from the steps every one of them takes first.
+struct SharedStepsCase {
+    const char* name;
+    Command command;
+    bool orbital;     // the command belongs to the serial Orbital family's menu
+    bool featureBit;  // the mode commands hand the feature bit to the link first
+    const char* own;  // the first link operation of the command's own work
+};
+
+const SharedStepsCase kSharedStepsCases[] = {
+    {"OMR", &CMainFrame::OnModeOMR, false, true, "ShutDownScanner"},
+    {"Image", &CMainFrame::OnModeImage, false, true, "ShutDownScanner"},
+    {"Dual Head", &CMainFrame::OnOrbitalDualHead, true, true, "ShutDownScanner"},
+    {"Single Head", &CMainFrame::OnOrbitalSingleHead, true, true, "ShutDownScanner"},
+    {"IR", &CMainFrame::OnColourIR, false, false, "SelectSpectra"},
+    {"Red", &CMainFrame::OnColourRed, false, false, "SelectSpectra"},
+};
+
+// What the program had done when it was ended the first time.
+struct ExitMoment {
+    int code;
+    int ownCalls;  // calls of the command's own first operation by then
+};
+std::vector<ExitMoment> g_exitMoments;
+const char* g_ownOperation = "";
+void RecordExitMoment(int code)
+{
+    g_exitMoments.push_back({code, FeedlinkSimCallCount(g_ownOperation)});
 }
 
 TEST_F(Frame, TheStatusBarHasTheBedStatusPaneAndTheThicknessPane)
@@ -376,6 +432,125 @@ TEST_F(Frame, TheDualHeadCommandRetriesARefusedImageThroughTheReselection)
     int value = -1;
     FlxGetTuneParams(nullptr, 30, &value, 0, 0);
     EXPECT_EQ(value, 0);
+}
+
+// Every mode and colour command first clears the view and makes the scanner ready again (the mode commands
+// after handing the feature bit to the link), and only then selects.
+TEST_F(Frame, TheModeAndColourCommandsClearTheViewAndMakeTheScannerReadyFirst)
+{
+    for (const SharedStepsCase& c : kSharedStepsCases) {
+        SCOPED_TRACE(c.name);
+        ResetScannerState();
+        g_b7700xFamily = c.orbital ? 0 : 1;
+        g_bOrbitalFamily = c.orbital ? 1 : 0;
+        trul::testing::UseScenario(c.orbital ? "family orbital" : "");
+        FLXDATA* data = nullptr;
+        FlxGetFLXDATA(&data, 0);
+        ASSERT_NE(data, nullptr);
+        data->dwFeatures = 0;
+        g_bImageShown = 1;
+        g_nDisplayState = 1;
+        FeedlinkSimClearCallLog();
+        ExitRecorder exits;
+        BoxRobot robot;
+        (frame->*c.command)();
+        EXPECT_TRUE(exits.Codes().empty());
+        EXPECT_EQ(robot.Count(), 0u);
+        EXPECT_EQ(g_bImageShown, 0);
+        EXPECT_EQ(g_nDisplayState, 0);
+
+        const std::vector<std::string> calls = LinkCalls();
+        const int own = FindCall(calls, std::string(c.own) + "(");
+        const int firstRead = FindCall(calls, "GetScannerBedStatus(");
+        const int clear = FindCall(calls, "Clear(0)");
+        const int lastRead = FindCall(calls, "GetScannerBedStatus(", clear);
+        ASSERT_GE(own, 0);
+        EXPECT_GE(firstRead, 0);
+        EXPECT_LT(firstRead, clear);
+        EXPECT_LT(clear, lastRead);
+        EXPECT_LT(lastRead, own);
+        const int update = FindCall(calls, "FlxUpdateFeatures(");
+        if (c.featureBit) {
+            EXPECT_GE(update, 0);
+            EXPECT_LT(update, firstRead);
+            EXPECT_EQ(data->dwFeatures & 0x00400000u, 0x00400000u);
+        } else {
+            EXPECT_EQ(update, -1);
+        }
+    }
+}
+
+// A bed status that cannot be read while the scanner is made ready again ends the program with exit code 1,
+// after the view was cleared and before the command's own work.
+TEST_F(Frame, AFailedStatusReadInTheCommandsFirstStepsEndsTheProgramWithOne)
+{
+    for (const SharedStepsCase& c : kSharedStepsCases) {
+        SCOPED_TRACE(c.name);
+        ResetScannerState();
+        g_b7700xFamily = c.orbital ? 0 : 1;
+        g_bOrbitalFamily = c.orbital ? 1 : 0;
+        trul::testing::UseScenario(std::string(c.orbital ? "family orbital\n" : "") +
+                                   "fault GetScannerBedStatus call 1 result 0");
+        g_bImageShown = 1;
+        g_exitMoments.clear();
+        g_ownOperation = c.own;
+        EndProgramHandler previous = SetEndProgramHandler(RecordExitMoment);
+        BoxRobot robot;
+        int imageShownAtTheBox = -1;
+        robot.Then([&imageShownAtTheBox](HWND, const trul::testing::SeenBox&) {
+            imageShownAtTheBox = g_bImageShown;
+            return IDOK;
+        });
+        (frame->*c.command)();
+        SetEndProgramHandler(previous);
+        ASSERT_EQ(robot.Count(), 1u);
+        EXPECT_EQ(robot.Last().caption, "Scanner Error:");
+        EXPECT_EQ(robot.Last().text, "Scanner Status Failure");
+        EXPECT_EQ(robot.Last().icon, static_cast<UINT>(MB_ICONHAND));
+        EXPECT_EQ(imageShownAtTheBox, 0);
+        ASSERT_FALSE(g_exitMoments.empty());
+        EXPECT_EQ(g_exitMoments.front().code, 1);
+        EXPECT_EQ(g_exitMoments.front().ownCalls, 0);
+    }
+}
+
+TEST_F(Frame, TheSingleHeadCommandSelectsAgainAndSendsHeadModeTwoWithTheMarkType)
+{
+    g_b7700xFamily = 0;
+    g_bOrbitalFamily = 1;
+    trul::testing::UseScenario("family orbital");
+    SetMenuCheck(ID_ORBITAL_DUAL_HEAD, true);
+    SetMenuCheck(ID_ORBITAL_SINGLE_HEAD, false);
+    CView* before = frame->GetActiveView();
+    ExitRecorder exits;
+    BoxRobot robot;
+    frame->OnOrbitalSingleHead();
+    EXPECT_TRUE(exits.Codes().empty());
+    EXPECT_EQ(robot.Count(), 0u);
+    EXPECT_EQ(g_bSingleHead, 1);
+    EXPECT_EQ(g_nHeadMode, 2);
+    EXPECT_EQ(MenuCheck(ID_ORBITAL_SINGLE_HEAD), 1);
+    EXPECT_EQ(MenuCheck(ID_ORBITAL_DUAL_HEAD), 0);
+    EXPECT_EQ(g_nScannerMode, SCANNER_MODE_ORBITAL);
+    EXPECT_NE(frame->GetActiveView(), before);
+
+    // The head is set before the scanner is made ready, the scanner selected again, and the timing-mark type
+    // then sends head mode 2 once more before the spacing.
+    const std::vector<std::string> calls = LinkCalls();
+    const int head = FindCall(calls, "FlxSetTuneParams(0, 30, ");
+    const int select = FindCall(calls, "SelectScanner(5, ");
+    const int colour = FindCall(calls, "SelectSpectra(", select);
+    const int markHead = FindCall(calls, "FlxSetTuneParams(0, 30, ", select);
+    ASSERT_GE(head, 0);
+    EXPECT_EQ(calls[static_cast<size_t>(head)], "FlxSetTuneParams(0, 30, 2)");
+    EXPECT_LT(head, FindCall(calls, "GetScannerBedStatus("));
+    ASSERT_GT(select, head);
+    EXPECT_EQ(FeedlinkSimCallCount("SelectScanner"), 1);
+    ASSERT_GT(colour, select);
+    ASSERT_GT(markHead, colour);
+    EXPECT_EQ(calls[static_cast<size_t>(markHead)], "FlxSetTuneParams(0, 30, 2)");
+    ASSERT_LT(static_cast<size_t>(markHead) + 1, calls.size());
+    EXPECT_EQ(calls[static_cast<size_t>(markHead) + 1], "FlxSetTuneParams(0, 52, 0)");
 }
 
 }  // namespace

@@ -303,6 +303,30 @@ TEST(TrulProgram, AScannerThatWillNotComeReadyEndsTheUnattendedRunWithoutATest)
     for (const SeenBox& seen : run.Boxes()) EXPECT_NE(seen.caption, "Trueline Test Results:");
 }
 
+// A start-up flush that fails shows its boxes; the unattended run then ends by itself without a test.
+TEST(TrulProgram, AFailedFlushAtStartUpEndsTheUnattendedRunByItself)
+{
+    TrulRun run("fault Flush call 1 result 1", "complete");
+    ASSERT_TRUE(run.Started());
+    EXPECT_EQ(run.Wait(), 0u);
+    EXPECT_EQ(run.Texts(), (std::vector<std::string>{"The scanner bed could not be flushed",
+                                                     "Scanner Error: There is an Error Condition on the Scanner Bed"}));
+}
+
+// The bed-condition report runs at start-up once the scanner is selected (its attention masks come with the
+// selection): the output hopper reported full on its read is told.
+TEST(TrulProgram, TheStartUpReportsTheBedConditionsAfterTheSelection)
+{
+    TrulRun run("fault GetScannerBedStatus call 1 set 4.3", "");
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(run.WaitForBoxes(1));
+    ASSERT_TRUE(run.WaitUntilIdle());
+    ASSERT_EQ(run.Boxes().size(), 1u);
+    EXPECT_EQ(run.Boxes()[0].caption, "Scanner Bed Controller Error:");
+    EXPECT_EQ(run.Boxes()[0].text, "The output hopper is full\n");
+    EXPECT_EQ(run.Close(), 0u);
+}
+
 // The switch the Configuration menu writes is what the start-up reads: with it off the missing drift
 // reference is never looked at; with it on the first sheet stops at it.
 TEST(TrulProgram, TheStoredDqmSwitchDecidesWhetherTheDriftTestRuns)
@@ -320,6 +344,17 @@ TEST(TrulProgram, TheStoredDqmSwitchDecidesWhetherTheDriftTestRuns)
         ASSERT_FALSE(run.Boxes().empty());
         EXPECT_EQ(run.Boxes()[0].caption, "DQM File Not Found Error");
     }
+}
+
+// The drift-detection switch is read for the 7700x and serial Orbital families only: with it stored on, a
+// TWAIN scanner still never looks for the missing drift reference.
+TEST(TrulProgram, ATwainScannerNeverRunsTheDriftTest)
+{
+    trul::testing::StoreDqmSwitch(true);
+    TrulRun run("family twain\ndrift-reference missing", "complete");
+    ASSERT_TRUE(run.Started());
+    EXPECT_EQ(run.Wait(), 0u);
+    EXPECT_EQ(run.Texts(), std::vector<std::string>{kPassed});
 }
 
 }  // namespace

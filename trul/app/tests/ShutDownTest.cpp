@@ -86,6 +86,41 @@ TEST_F(ShutDown, AFailedReadEndsAtOnceWithoutShuttingDown)
     EXPECT_EQ(FeedlinkSimCallCount("ShutDownScanner"), 0);
 }
 
+struct AbnormalEndCase {
+    const char* faults;
+    size_t boxes;
+    int reads;
+};
+
+// Each abnormal end of page shows its box and the bed is read again; after the third box the scanner is shut
+// down with the bed as it is, however the boxes are spread over the reads.
+TEST_F(ShutDown, TheAbnormalEndOfPageBoxComesAtMostThreeTimes)
+{
+    const AbnormalEndCase cases[] = {
+        {"fault GetScannerBedStatus from 1 set 2.6 set 2.7 clear 5.2", 3, 3},
+        {"fault GetScannerBedStatus call 1 set 2.6 set 2.7 clear 5.2\n"
+         "fault GetScannerBedStatus call 2 set 2.6 set 2.7 clear 5.2",
+         2, 3},
+        {"fault GetScannerBedStatus from 1 clear 5.2\nfault GetScannerBedStatus call 2 set 2.6 set 2.7\n"
+         "fault GetScannerBedStatus call 4 set 2.6 set 2.7\nfault GetScannerBedStatus call 7 set 2.6 set 2.7",
+         3, 7},
+    };
+    for (const AbnormalEndCase& c : cases) {
+        SCOPED_TRACE(c.faults);
+        ResetScannerState();
+        g_b7700xFamily = 1;
+        trul::testing::UseScenario(c.faults);
+        BoxRobot robot;
+        for (size_t i = 0; i < c.boxes; ++i) robot.Press(IDOK);
+        EXPECT_TRUE(EmptyBedAndShutDown());
+        EXPECT_EQ(robot.Count(), c.boxes);
+        EXPECT_EQ(robot.Unexpected(), 0u);
+        for (const auto& seen : robot.Seen()) EXPECT_EQ(seen.text, kAbnormalEnd);
+        EXPECT_EQ(FeedlinkSimCallCount("GetScannerBedStatus"), c.reads);
+        EXPECT_EQ(FeedlinkSimCallCount("ShutDownScanner"), 1);
+    }
+}
+
 TEST_F(ShutDown, ABedThatNeverClearsIsGivenUpAfterThePollLimit)
 {
     g_b7700xFamily = 1;

@@ -57,6 +57,9 @@ int SelectWickerMode(int type)
     g_nScannerMode = type;
     CheckModeItems(omr ? ID_MODE_OMR : ID_MODE_IMAGE, omr ? ID_MODE_IMAGE : ID_MODE_OMR);
     FlxClose(g_pFlxData);
+    // The closed block is not ours to read any more: an open that fails without handing out a block leaves
+    // the pointer null, and the buffers are then missing.
+    g_pFlxData = nullptr;
     const FLXOPENDESC descriptor = FLX_OPEN_7700X;
     FlxOpen(&descriptor, &g_pFlxData);  // its answer is not looked at: the mode set tells
     int code = FlxModeSet(0, omr ? 19 : 13, 28, 0, 0);

@@ -67,6 +67,41 @@ TEST_F(ScannerTest, AFailedOmrModeSetStillReadsTheBuffersAndKeepsModeOne)
     EXPECT_EQ(Calls("GetScannerMetrics"), 0);
 }
 
+// Selecting again closes the link first; an open that then fails hands out no block, and the closed one is not
+// read: no buffers, and the selection fails with the mode set's code, or with buffer 1's when the mode set
+// answered.
+TEST_F(ScannerTest, AFailedReopenReadsNothingFromTheClosedBlock)
+{
+    struct Case {
+        const char* faults;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"fault FlxOpen call 2 result -3", "Error:  Failed to Open the Frame Grabber"},
+        {"fault FlxOpen call 2 result -3\nfault FlxModeSet call 2 result 0",
+         "Error:  Failed to Acquire Sheet Image Buffer 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.faults);
+        UseScanner(TestFamily::Wicker7700x, c.faults);
+        ASSERT_TRUE(SelectScannerMode(1));
+        ASSERT_NE(g_pImageBuffer1, nullptr);
+        const size_t before = Robot().Count();
+        Robot().Press(IDOK);
+        EXPECT_FALSE(SelectScannerMode(2));
+        ASSERT_EQ(Robot().Count(), before + 1);
+        ExpectErrorBox(before, "Select Scanner Error:", c.text);
+        EXPECT_EQ(Calls("FlxClose"), 2);
+        EXPECT_EQ(Calls("FlxOpen"), 2);
+        EXPECT_EQ(g_nScannerMode, 2);
+        EXPECT_EQ(g_pFlxData, nullptr);
+        EXPECT_EQ(g_pImageBuffer1, nullptr);
+        EXPECT_EQ(g_pImageBuffer2, nullptr);
+        EXPECT_EQ(g_pAuxBuffer, nullptr);
+        EXPECT_EQ(Calls("GetScannerMetrics"), 2);  // the first selection's only
+    }
+}
+
 TEST_F(ScannerTest, TheSerialOrbitalSelection)
 {
     UseScanner(TestFamily::Orbital);
