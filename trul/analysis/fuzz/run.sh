@@ -19,7 +19,7 @@ sources=(
 )
 "$cxx" -std=c++17 -O1 -g -Wall -Wextra -Werror \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -I"$root/trul/scanner" -I"$root/trul/analysis" -I"$root/platform/feedlink/render" \
+  -I"$root/trul/scanner" -I"$root/platform/feedlink" -I"$root/trul/analysis" -I"$root/platform/feedlink/render" \
   "${sources[@]}" -o "$work/analyze-sheet-fuzz"
 
 # Seeds: the checked-in corpus (its results are recorded, see tests/CorpusReplay.cpp), and golden sheets of modes 1, 2 and 3 with the scanner's own margins and a "done" status word.

@@ -7,7 +7,6 @@
 #include "ScannerLayer.h"
 #include "ScannerState.h"
 
-
 namespace {
 
 const char kScannerCaption[] = "Scanner Error:";
