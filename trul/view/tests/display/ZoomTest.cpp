@@ -148,8 +148,8 @@ TEST_F(DisplayTest, ZoomRepaintsTheImageFrameAtOnceWithErasing)
     ResizeClient(600, 400);
     Command(ID_SHOW_BUFFER1);
     const HWND window = view->GetSafeHwnd();
-    // Both bars stay where they are at 200%: only the zoom itself invalidates.
-    for (UINT zoom : {ID_ZOOM_200, ID_ZOOM_100}) {
+    // Both bars stay where they are at 50% (the same drawn size): only the zoom itself invalidates.
+    for (UINT zoom : {ID_ZOOM_50, ID_ZOOM_100}) {
         ::UpdateWindow(window);
         PaintRecorder recorder(window);
         Command(zoom);
