@@ -1,5 +1,5 @@
-// The view's own handlers: its child scroll bars, the minimum tracking size, the bed-status timer and the
-// initial update.
+// The view's own handlers: its child scroll bars, its metrics, the minimum tracking size, the bed-status timer and
+// the initial update.
 #include "DisplayFixture.h"
 
 #include "FeedlinkSim.h"
