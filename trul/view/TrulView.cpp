@@ -42,6 +42,7 @@ CTrulView::CTrulView() : m_nSheetsFed(0)
 {
     // A new view shows no image until an image buffer is shown again.
     g_bImageShown = 0;
+    g_nDisplayState = 0;
 }
 
 CTrulView::~CTrulView() {}

@@ -58,6 +58,39 @@ int Canvas::Grey(int x, int y) const
     return static_cast<int>(blue);
 }
 
+namespace {
+
+PaintRecorder* g_paintRecorder = nullptr;
+
+}  // namespace
+
+PaintRecorder::PaintRecorder(HWND window) : m_window(window)
+{
+    g_paintRecorder = this;
+    m_original = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PaintRecorder::Record)));
+}
+
+PaintRecorder::~PaintRecorder()
+{
+    ::SetWindowLongPtrA(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_original));
+    g_paintRecorder = nullptr;
+}
+
+LRESULT CALLBACK PaintRecorder::Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    PaintRecorder* recorder = g_paintRecorder;
+    if (message == WM_PAINT) {
+        ++recorder->paints;
+        RECT update = {};
+        ::GetUpdateRect(window, &update, FALSE);
+        ::UnionRect(&recorder->updated, &recorder->updated, &update);
+    } else if (message == WM_ERASEBKGND) {
+        ++recorder->erases;
+    }
+    return ::CallWindowProcA(recorder->m_original, window, message, wParam, lParam);
+}
+
 void DisplayTest::SetUp()
 {
     view = trul::testing::OpenTrulWindow();

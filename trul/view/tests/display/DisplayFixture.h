@@ -48,6 +48,25 @@ private:
     uint32_t* m_bits = nullptr;
 };
 
+// Watches the paints of one window while it lives (a subclass of the window): how many WM_PAINT and
+// WM_ERASEBKGND messages arrived, and the union of the update rectangles each WM_PAINT found.
+class PaintRecorder {
+public:
+    explicit PaintRecorder(HWND window);
+    ~PaintRecorder();
+    PaintRecorder(const PaintRecorder&) = delete;
+    PaintRecorder& operator=(const PaintRecorder&) = delete;
+
+    int paints = 0;
+    int erases = 0;
+    RECT updated = {};
+
+private:
+    static LRESULT CALLBACK Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    HWND m_window;
+    WNDPROC m_original;
+};
+
 class DisplayTest : public ::testing::Test {
 protected:
     void SetUp() override;

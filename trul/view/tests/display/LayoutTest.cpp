@@ -141,6 +141,31 @@ TEST_F(DisplayTest, ResizeLaysTheImageOutAgainAtTheSamePlace)
     EXPECT_EQ(g_nHScrollMax, 2000 - 766 + 1);
 }
 
+TEST_F(DisplayTest, RegionKeptFromATallerBitmapStartsAtItsTopRowOnlyWhenAboveIt)
+{
+    struct Case {
+        int vPosition;  // on the 2000-row bitmap
+        int top;        // kept top memory row on the 1000-row bitmap
+        int vPosition2;
+    };
+    // 366 rows visible. Positions up to 1000 (top memory rows 1999 to 1000) lie above the shorter bitmap's top
+    // row; from 1001 on the region fits and is kept.
+    for (Case c : {Case{1, 999, 1}, Case{1000, 999, 1}, Case{1001, 999, 1}, Case{1002, 998, 2}, Case{1635, 365, 635}}) {
+        SCOPED_TRACE(c.vPosition);
+        UseImage(2000, 2000);
+        ResizeClient(600, 400);
+        Command(ID_SHOW_BUFFER1);
+        ScrollTo(1, c.vPosition);
+        ASSERT_EQ(g_rcImageVisible.top, 2000 - c.vPosition);
+        UseImage(2000, 1000);
+        Command(ID_SHOW_BUFFER1);
+        EXPECT_EQ(g_rcImageVisible.top, c.top);
+        EXPECT_EQ(g_rcImageVisible.bottom, c.top - 365);
+        EXPECT_EQ(g_nVScrollPos, c.vPosition2);
+        EXPECT_EQ(::GetScrollPos(g_hVScrollBar, SB_CTL), c.vPosition2);
+    }
+}
+
 TEST_F(DisplayTest, ClientTooSmallForTheImageDrawsNoImage)
 {
     UseImage(400, 300);

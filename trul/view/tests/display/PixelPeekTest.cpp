@@ -103,6 +103,18 @@ TEST_F(PixelPeekTest, OpenShowsTheWindowAndCloseEndsIt)
     RECT client = {};
     ::GetClientRect(peek, &client);
     EXPECT_EQ(font.lfHeight, client.bottom / 17);
+    EXPECT_EQ(font.lfWidth, client.right / 100);
+    EXPECT_EQ(font.lfEscapement, 0);
+    EXPECT_EQ(font.lfOrientation, 0);
+    EXPECT_EQ(font.lfWeight, FW_NORMAL);
+    EXPECT_EQ(font.lfItalic, 0);
+    EXPECT_EQ(font.lfUnderline, 0);
+    EXPECT_EQ(font.lfStrikeOut, 0);
+    EXPECT_EQ(font.lfCharSet, ANSI_CHARSET);
+    EXPECT_EQ(font.lfOutPrecision, 0);
+    EXPECT_EQ(font.lfClipPrecision, 0);
+    EXPECT_EQ(font.lfQuality, PROOF_QUALITY);
+    EXPECT_EQ(font.lfPitchAndFamily, VARIABLE_PITCH | FF_SWISS);
     EXPECT_STREQ(font.lfFaceName, "Arial");
 
     Command(ID_PIXEL_PEEK_CLOSE);
@@ -189,6 +201,26 @@ TEST_P(PickTest, ClickPicksTheBlockAroundTheImagePoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Display, PickTest, ::testing::ValuesIn(kPicks));
+
+TEST_F(PixelPeekTest, ClickRefreshesTheWindowByItself)
+{
+    ShowSmallImageAndOpen();
+    HWND peek = g_hPixelPeekWnd;
+    ::UpdateWindow(peek);
+    ASSERT_EQ(WindowText(peek), "Pixel At (xxxx, yyyy)");
+    Click(200, 100);
+    // The click leaves the whole window to be repainted with its background: the next paint shows the block.
+    RECT client = {};
+    ::GetClientRect(peek, &client);
+    RECT update = {};
+    ::GetUpdateRect(peek, &update, FALSE);
+    EXPECT_TRUE(::EqualRect(&update, &client));
+    PaintRecorder recorder(peek);
+    ::UpdateWindow(peek);
+    EXPECT_EQ(recorder.paints, 1);
+    EXPECT_EQ(recorder.erases, 1);
+    EXPECT_EQ(WindowText(peek).rfind("Pixel At (0100,0050)   Average = ", 0), 0u) << WindowText(peek);
+}
 
 TEST_F(PixelPeekTest, ClicksWhileClosedOrOutsideTheImageAreIgnored)
 {

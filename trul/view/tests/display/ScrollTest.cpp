@@ -6,6 +6,7 @@
 #include "TrulResource.h"
 
 #include <ostream>
+#include <string>
 
 namespace displaytest {
 namespace {
@@ -151,6 +152,37 @@ TEST_F(DisplayTest, ThumbPositionOutsideTheRangeIsHeldToIt)
     HScroll(SB_THUMBPOSITION, 30000);
     EXPECT_EQ(g_nHScrollPos, 1435);
     EXPECT_EQ(g_rcImageVisible.right, 1999);
+}
+
+TEST_F(DisplayTest, ScrollingRepaintsTheImageAreaAtOnceWithoutErasing)
+{
+    UseImage(2000, 2000);
+    ResizeClient(600, 400);
+    Command(ID_SHOW_BUFFER1);
+    const HWND window = view->GetSafeHwnd();
+    struct Action {
+        bool horizontal;
+        int code;
+        int paints;
+    };
+    // A scroll that moves repaints the image area before the message returns; one at the end of the range
+    // paints nothing.
+    for (Action action :
+         {Action{true, SB_LINERIGHT, 1}, Action{false, SB_PAGEDOWN, 1}, Action{true, SB_THUMBPOSITION, 1},
+          Action{false, SB_LINEUP, 1}, Action{true, SB_LINELEFT, 0}}) {
+        SCOPED_TRACE(std::to_string(action.horizontal) + " " + std::to_string(action.code));
+        ::UpdateWindow(window);
+        PaintRecorder recorder(window);
+        if (action.horizontal) HScroll(action.code, 1);
+        else
+            VScroll(action.code);
+        EXPECT_EQ(recorder.paints, action.paints);
+        EXPECT_EQ(recorder.erases, 0);
+        if (action.paints == 0) continue;
+        EXPECT_TRUE(::EqualRect(&recorder.updated, &g_rcImageArea))
+            << recorder.updated.left << "," << recorder.updated.top << "," << recorder.updated.right << ","
+            << recorder.updated.bottom;
+    }
 }
 
 TEST_F(DisplayTest, ShowingBufferTwoKeepsTheScrollPosition)

@@ -1,5 +1,5 @@
-// The view's own handlers: its child scroll bars, the minimum tracking size, the bed-status timer and the
-// initial update.
+// The view's own handlers: its child scroll bars, its metrics, the minimum tracking size, the bed-status timer and
+// the initial update.
 #include "DisplayFixture.h"
 
 #include "FeedlinkSim.h"
@@ -8,9 +8,74 @@
 #include "TrulTestHarness.h"
 
 #include <string>
+#include <vector>
 
 namespace displaytest {
 namespace {
+
+// Records the timers this program's code asks for (SetTimer through its import table) and starts them as asked.
+class TimerRecorder {
+public:
+    struct Request {
+        HWND window;
+        UINT_PTR id;
+        UINT period;
+        TIMERPROC callback;
+    };
+
+    TimerRecorder()
+    {
+        s_real = reinterpret_cast<SetTimerFn>(
+            reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("user32.dll"), "SetTimer")));
+        s_recorder = this;
+        m_patched = s_real != nullptr && Patch(reinterpret_cast<void*>(s_real), reinterpret_cast<void*>(&Record)) > 0;
+    }
+    ~TimerRecorder()
+    {
+        if (m_patched) Patch(reinterpret_cast<void*>(&Record), reinterpret_cast<void*>(s_real));
+        s_recorder = nullptr;
+    }
+    TimerRecorder(const TimerRecorder&) = delete;
+    TimerRecorder& operator=(const TimerRecorder&) = delete;
+
+    bool Patched() const { return m_patched; }
+    std::vector<Request> requests;
+
+private:
+    using SetTimerFn = UINT_PTR(WINAPI*)(HWND, UINT_PTR, UINT, TIMERPROC);
+
+    static UINT_PTR WINAPI Record(HWND window, UINT_PTR id, UINT period, TIMERPROC callback)
+    {
+        if (s_recorder != nullptr) s_recorder->requests.push_back({window, id, period, callback});
+        return s_real(window, id, period, callback);
+    }
+
+    // Every import-table slot of this program that holds target gets replacement.
+    static int Patch(void* target, void* replacement)
+    {
+        auto* base = reinterpret_cast<BYTE*>(::GetModuleHandleA(nullptr));
+        auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+        const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+        if (dir.VirtualAddress == 0) return 0;
+        int patched = 0;
+        for (auto* desc = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); desc->Name != 0;
+             ++desc) {
+            for (auto* slot = reinterpret_cast<void**>(base + desc->FirstThunk); *slot != nullptr; ++slot) {
+                if (*slot != target) continue;
+                DWORD old = 0;
+                ::VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &old);
+                *slot = replacement;
+                ::VirtualProtect(slot, sizeof(void*), old, &old);
+                ++patched;
+            }
+        }
+        return patched;
+    }
+
+    static inline TimerRecorder* s_recorder = nullptr;
+    static inline SetTimerFn s_real = nullptr;
+    bool m_patched = false;
+};
 
 TEST_F(DisplayTest, ViewOwnsTwoChildScrollBars)
 {
@@ -89,6 +154,59 @@ TEST_F(TimerTest, FailedReadShowsStatusFailureInPaneZero)
     EXPECT_NE(std::string(StatusBar().GetPaneText(0)), "Scanner Status Failure");
 }
 
+TEST_F(TimerTest, PickRestartsTheBedPollAt500ms)
+{
+    struct Case {
+        const char* scenario;
+        int result;
+    };
+    // A sheet digitized, and an empty hopper.
+    for (Case c : {Case{"fault Digitize call 1 result 0x00010000", 3}, Case{"hopper 0", 11}}) {
+        SCOPED_TRACE(c.scenario);
+        trul::testing::UseScenario(c.scenario);
+        TimerRecorder timers;
+        ASSERT_TRUE(timers.Patched());
+        EXPECT_EQ(view->PickAndDigitize(1), c.result);
+        ASSERT_EQ(timers.requests.size(), 1u);
+        EXPECT_EQ(timers.requests[0].window, view->GetSafeHwnd());
+        EXPECT_EQ(timers.requests[0].id, static_cast<UINT_PTR>(BED_STATUS_TIMER));
+        EXPECT_EQ(timers.requests[0].period, 500u);
+        EXPECT_EQ(timers.requests[0].callback, nullptr);
+    }
+}
+
+TEST_F(DisplayTest, ViewMetricsComeFromTheScreenAndTheDefaultFont)
+{
+    const HWND window = view->GetSafeHwnd();
+    const HWND parent = ::GetParent(window);
+    HDC dc = ::GetDC(window);
+    TEXTMETRICA metrics = {};
+    ::GetTextMetricsA(dc, &metrics);
+    ::ReleaseDC(window, dc);
+    // The average width, which this font tells apart from its widest character.
+    ASSERT_NE(metrics.tmAveCharWidth, metrics.tmMaxCharWidth);
+    EXPECT_EQ(savedCharWidth, metrics.tmAveCharWidth);
+
+    RECT before = {};
+    ::GetWindowRect(window, &before);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&before), 2);
+    InitViewMetrics(window);
+    RECT placed = {};
+    ::GetWindowRect(window, &placed);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&placed), 2);
+    ::MoveWindow(window, before.left, before.top, before.right - before.left, before.bottom - before.top, TRUE);
+
+    EXPECT_EQ(g_nCharWidth, metrics.tmAveCharWidth);
+    EXPECT_EQ(g_nLineHeight, metrics.tmHeight + metrics.tmExternalLeading);
+    // Nine tenths of the screen, centred less one pixel across, one line down.
+    const int sw = ::GetSystemMetrics(SM_CXSCREEN);
+    const int sh = ::GetSystemMetrics(SM_CYSCREEN);
+    EXPECT_EQ(placed.right - placed.left, 9 * sw / 10);
+    EXPECT_EQ(placed.bottom - placed.top, 9 * sh / 10);
+    EXPECT_EQ(placed.left, (sw - 9 * sw / 10) / 2 - 1);
+    EXPECT_EQ(placed.top, metrics.tmHeight + metrics.tmExternalLeading);
+}
+
 TEST_F(DisplayTest, InitialUpdateResetsTheZoomAndStartsTimerOne)
 {
     UseImage(2000, 2000);
@@ -97,7 +215,17 @@ TEST_F(DisplayTest, InitialUpdateResetsTheZoomAndStartsTimerOne)
     Command(ID_ZOOM_300);
     HWND window = view->GetSafeHwnd();
     ::KillTimer(window, BED_STATUS_TIMER);
-    view->SendMessage(WM_INITIALUPDATE);
+    {
+        TimerRecorder timers;
+        ASSERT_TRUE(timers.Patched());
+        view->SendMessage(WM_INITIALUPDATE);
+        // Timer 1 of the view's window, every 250 ms, as WM_TIMER messages.
+        ASSERT_EQ(timers.requests.size(), 1u);
+        EXPECT_EQ(timers.requests[0].window, window);
+        EXPECT_EQ(timers.requests[0].id, static_cast<UINT_PTR>(BED_STATUS_TIMER));
+        EXPECT_EQ(timers.requests[0].period, 250u);
+        EXPECT_EQ(timers.requests[0].callback, nullptr);
+    }
     EXPECT_EQ(g_nZoomCommand, ID_ZOOM_100);
     EXPECT_EQ(g_nZoomNumerator, 1);
     EXPECT_EQ(g_nZoomDenominator, 1);
@@ -115,7 +243,7 @@ TEST_F(DisplayTest, InitialUpdateResetsTheZoomAndStartsTimerOne)
 
 TEST_F(DisplayTest, ConstructingAViewHidesTheImage)
 {
-    UseImage(400, 300);
+    UseImage(2000, 2000);
     ResizeClient(600, 400);
     Command(ID_SHOW_BUFFER1);
     ASSERT_EQ(g_bImageShown, 1);
@@ -123,7 +251,17 @@ TEST_F(DisplayTest, ConstructingAViewHidesTheImage)
     CObject* another = runtime->CreateObject();
     ASSERT_NE(another, nullptr);
     EXPECT_EQ(g_bImageShown, 0);
+    EXPECT_EQ(g_nDisplayState, 0);
     delete another;
+    // Nothing shown: the zoom items are greyed and the initial extents leave the region alone.
+    Command(ID_ZOOM_200);
+    for (UINT id = ID_ZOOM_20; id <= ID_ZOOM_500; ++id) EXPECT_TRUE(MenuGreyed(id)) << id;
+    ScrollTo(3, 3);
+    const RECT kept = g_rcImageVisible;
+    ASSERT_EQ(kept.left, 2);
+    SetInitialExtents();
+    EXPECT_TRUE(::EqualRect(&kept, &g_rcImageVisible));
+    Command(ID_SHOW_BUFFER1);
 }
 
 }  // namespace

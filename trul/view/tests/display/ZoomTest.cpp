@@ -142,6 +142,25 @@ TEST_F(DisplayTest, ZoomInAndOutStopAtTheEndsOfTheTable)
     EXPECT_EQ(g_nZoomCommand, ID_ZOOM_20);
 }
 
+TEST_F(DisplayTest, ZoomRepaintsTheImageFrameAtOnceWithErasing)
+{
+    UseImage(2000, 2000);
+    ResizeClient(600, 400);
+    Command(ID_SHOW_BUFFER1);
+    const HWND window = view->GetSafeHwnd();
+    // Both bars stay where they are at 50% (the same drawn size): only the zoom itself invalidates.
+    for (UINT zoom : {ID_ZOOM_50, ID_ZOOM_100}) {
+        ::UpdateWindow(window);
+        PaintRecorder recorder(window);
+        Command(zoom);
+        EXPECT_EQ(recorder.paints, 1) << zoom;
+        EXPECT_EQ(recorder.erases, 1) << zoom;
+        EXPECT_TRUE(::EqualRect(&recorder.updated, &g_rcImageFrame))
+            << recorder.updated.left << "," << recorder.updated.top << "," << recorder.updated.right << ","
+            << recorder.updated.bottom;
+    }
+}
+
 TEST_F(DisplayTest, ZoomItemsAreGreyedWhileNoImageIsShown)
 {
     UseImage(2000, 2000);
