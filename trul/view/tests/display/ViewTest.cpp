@@ -3,10 +3,12 @@
 #include "DisplayFixture.h"
 
 #include "FeedlinkSim.h"
+#include "ImportPatch.h"
 #include "MainFrame.h"
 #include "TrulResource.h"
 #include "TrulTestHarness.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,17 +30,18 @@ public:
         s_real = reinterpret_cast<SetTimerFn>(
             reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("user32.dll"), "SetTimer")));
         s_recorder = this;
-        m_patched = s_real != nullptr && Patch(reinterpret_cast<void*>(s_real), reinterpret_cast<void*>(&Record)) > 0;
+        if (s_real != nullptr)
+            m_patch = std::make_unique<ImportPatch>("user32.dll", "SetTimer", reinterpret_cast<void*>(&Record));
     }
     ~TimerRecorder()
     {
-        if (m_patched) Patch(reinterpret_cast<void*>(&Record), reinterpret_cast<void*>(s_real));
+        m_patch.reset();
         s_recorder = nullptr;
     }
     TimerRecorder(const TimerRecorder&) = delete;
     TimerRecorder& operator=(const TimerRecorder&) = delete;
 
-    bool Patched() const { return m_patched; }
+    bool Patched() const { return m_patch != nullptr && m_patch->Active(); }
     std::vector<Request> requests;
 
 private:
@@ -50,31 +53,9 @@ private:
         return s_real(window, id, period, callback);
     }
 
-    // Every import-table slot of this program that holds target gets replacement.
-    static int Patch(void* target, void* replacement)
-    {
-        auto* base = reinterpret_cast<BYTE*>(::GetModuleHandleA(nullptr));
-        auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
-        const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-        if (dir.VirtualAddress == 0) return 0;
-        int patched = 0;
-        for (auto* desc = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); desc->Name != 0;
-             ++desc) {
-            for (auto* slot = reinterpret_cast<void**>(base + desc->FirstThunk); *slot != nullptr; ++slot) {
-                if (*slot != target) continue;
-                DWORD old = 0;
-                ::VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &old);
-                *slot = replacement;
-                ::VirtualProtect(slot, sizeof(void*), old, &old);
-                ++patched;
-            }
-        }
-        return patched;
-    }
-
     static inline TimerRecorder* s_recorder = nullptr;
     static inline SetTimerFn s_real = nullptr;
-    bool m_patched = false;
+    std::unique_ptr<ImportPatch> m_patch;
 };
 
 TEST_F(DisplayTest, ViewOwnsTwoChildScrollBars)

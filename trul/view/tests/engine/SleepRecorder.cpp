@@ -1,6 +1,7 @@
 #include "SleepRecorder.h"
 
 #include "FeedlinkSim.h"
+#include "ImportPatch.h"
 
 namespace trul::testing {
 
@@ -12,28 +13,6 @@ SleepRecorder* g_recorder = nullptr;
 DWORD g_recorderThread = 0;
 SleepFn g_realSleep = nullptr;
 
-// Every import-table slot of this program that holds target gets replacement.
-int PatchImports(void* target, void* replacement)
-{
-    auto* base = reinterpret_cast<BYTE*>(::GetModuleHandleA(nullptr));
-    auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
-    auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    if (dir.VirtualAddress == 0) return 0;
-    int patched = 0;
-    for (auto* desc = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); desc->Name != 0; ++desc) {
-        for (auto* slot = reinterpret_cast<void**>(base + desc->FirstThunk); *slot != nullptr; ++slot) {
-            if (*slot != target) continue;
-            DWORD old = 0;
-            ::VirtualProtect(slot, sizeof(void*), PAGE_READWRITE, &old);
-            *slot = replacement;
-            ::VirtualProtect(slot, sizeof(void*), old, &old);
-            ++patched;
-        }
-    }
-    return patched;
-}
-
 }  // namespace
 
 SleepRecorder::SleepRecorder()
@@ -42,14 +21,19 @@ SleepRecorder::SleepRecorder()
         reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "Sleep")));
     g_recorder = this;
     g_recorderThread = ::GetCurrentThreadId();
-    m_patched = g_realSleep != nullptr &&
-                PatchImports(reinterpret_cast<void*>(g_realSleep), reinterpret_cast<void*>(&RecordSleep)) > 0;
+    if (g_realSleep != nullptr)
+        m_patch = std::make_unique<ImportPatch>("kernel32.dll", "Sleep", reinterpret_cast<void*>(&RecordSleep));
 }
 
 SleepRecorder::~SleepRecorder()
 {
-    if (m_patched) PatchImports(reinterpret_cast<void*>(&RecordSleep), reinterpret_cast<void*>(g_realSleep));
+    m_patch.reset();
     g_recorder = nullptr;
+}
+
+bool SleepRecorder::Installed() const
+{
+    return m_patch != nullptr && m_patch->Active();
 }
 
 size_t SleepRecorder::Count(DWORD milliseconds) const

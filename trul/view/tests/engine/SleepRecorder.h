@@ -5,7 +5,10 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <vector>
+
+class ImportPatch;
 
 namespace trul::testing {
 
@@ -25,13 +28,13 @@ public:
     // How many pauses of exactly this length were asked for.
     size_t Count(DWORD milliseconds) const;
     // Whether the program's import of Sleep could be redirected.
-    bool Installed() const { return m_patched; }
+    bool Installed() const;
 
 private:
     static void WINAPI RecordSleep(DWORD milliseconds);
 
     std::vector<RecordedSleep> m_calls;
-    bool m_patched = false;
+    std::unique_ptr<ImportPatch> m_patch;
 };
 
 }  // namespace trul::testing

@@ -1,9 +1,11 @@
-// Redirects one function that this program imports from a DLL, by its entry in the program's import address
-// table, for as long as the object lives: tests reach answers of the system that the platform here never
-// gives (a result documented for Windows that Wine does not produce).
+// Redirects one function that this program imports from a DLL, by its entries in the program's import address
+// table, for as long as the object lives: tests see or change what the code under test asks of the system
+// (a pause, a timer, a dialog) and reach answers that the platform here never gives.
 #pragma once
 
 #include <windows.h>
+
+#include <vector>
 
 class ImportPatch {
 public:
@@ -15,9 +17,9 @@ public:
     ImportPatch& operator=(const ImportPatch&) = delete;
 
     // Whether the program imports the function (and calls now go to the replacement).
-    bool Active() const { return m_slot != nullptr; }
+    bool Active() const { return !m_slots.empty(); }
 
 private:
-    void** m_slot = nullptr;
-    void* m_original = nullptr;
+    std::vector<void**> m_slots;
+    std::vector<void*> m_originals;
 };

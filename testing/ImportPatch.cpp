@@ -31,15 +31,16 @@ ImportPatch::ImportPatch(const char* dll, const char* function, void* replacemen
             if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
             const auto* byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
             if (strcmp(reinterpret_cast<const char*>(byName->Name), function) != 0) continue;
-            m_slot = reinterpret_cast<void**>(&addresses->u1.Function);
-            m_original = *m_slot;
-            SetSlot(m_slot, replacement);
-            return;
+            // Every import of the function is redirected: a program may import one DLL in several blocks.
+            void** slot = reinterpret_cast<void**>(&addresses->u1.Function);
+            m_slots.push_back(slot);
+            m_originals.push_back(*slot);
+            SetSlot(slot, replacement);
         }
     }
 }
 
 ImportPatch::~ImportPatch()
 {
-    if (m_slot != nullptr) SetSlot(m_slot, m_original);
+    for (size_t i = 0; i < m_slots.size(); ++i) SetSlot(m_slots[i], m_originals[i]);
 }
