@@ -66,7 +66,7 @@ TEST_P(PortkitDeviceRemoval, RemovesExactlyTheMatchingNodes)
     PortkitRunner runner;
     runner.Prepare(LibraryChoice::Double);
     const ChildRun run = runner.Run(GetParam());
-    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.started) << "CreateProcess failed with " << run.startError;
     EXPECT_EQ(run.exitCode, 0u);
 
     for (size_t i = 0; i < nodes.size(); ++i) {

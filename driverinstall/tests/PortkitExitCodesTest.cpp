@@ -224,7 +224,7 @@ TEST_F(PortkitExitCodes, EveryRunEndsWithItsCodeAndMakesExactlyItsCalls)
         ASSERT_FALSE(device.empty());
 
         const ChildRun run = runner.Run(c.arguments);
-        ASSERT_TRUE(run.started);
+        ASSERT_TRUE(run.started) << "CreateProcess failed with " << run.startError;
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.output, "") << "the installer writes nothing to the console";
         EXPECT_EQ(!TestDeviceExists(device), c.devicesRemoved);
@@ -280,7 +280,7 @@ TEST_F(PortkitExitCodes, TheLibraryIsNotTakenFromTheCurrentFolderOrPath)
 
     const ChildRun run = runner.Run(L"-i", current.path(), {{L"PATH", searchPath}});
 
-    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.started) << "CreateProcess failed with " << run.startError;
     EXPECT_EQ(run.exitCode, DWORD(-4));
     EXPECT_TRUE(difx_double::ReadCalls(runner.stateFolder()).empty());
 }
@@ -299,7 +299,7 @@ TEST_F(PortkitExitCodes, TheLibraryInTheSystemFolderIsTaken)
     const ChildRun run = runner.Run(L"-i");
 
     DeleteFileW(installed.c_str());
-    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.started) << "CreateProcess failed with " << run.startError;
     EXPECT_EQ(run.exitCode, 0u);
     const std::vector<difx_double::Call> calls = difx_double::ReadCalls(runner.stateFolder());
     ASSERT_EQ(calls.size(), 2u);

@@ -27,7 +27,7 @@ DWORD RunMsiexec(const std::wstring& action, const ScratchFolder& folder, const 
     const std::wstring commandLine =
         L"msiexec.exe " + action + L" \"" + ArtifactPath(L"portwright_test.msi") + L"\" /qn" + options;
     const ChildRun run = RunChild(Msiexec(), commandLine, folder.path());
-    EXPECT_TRUE(run.started);
+    EXPECT_TRUE(run.started) << "CreateProcess failed with " << run.startError;
     return run.exitCode;
 }
 

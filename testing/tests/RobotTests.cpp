@@ -12,6 +12,9 @@ using trul::testing::WindowRobot;
 
 namespace {
 
+// A loaded machine can slow a program's start a lot: the waits are bounded in minutes.
+const DWORD kBound = 5 * 60000;
+
 struct Fixture {
     PROCESS_INFORMATION process{};
     bool Start(const char* arguments)
@@ -25,7 +28,7 @@ struct Fixture {
     DWORD Wait()
     {
         DWORD code = 9999;
-        if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);
+        if (WaitForSingleObject(process.hProcess, kBound) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);
         else
             TerminateProcess(process.hProcess, 9998);
         return code;
@@ -82,7 +85,7 @@ TEST(WindowRobot, UnscriptedBoxIsCancelled)
     ASSERT_TRUE(fixture.Start(""));
     WindowRobot robot(fixture.process.dwProcessId);
     robot.Start();
-    EXPECT_TRUE(robot.WaitForBoxes(1, 20000));
+    EXPECT_TRUE(robot.WaitForBoxes(1, kBound));
     // A Yes/No box has no Cancel button: the robot presses OK, which closes the system's box.
     EXPECT_EQ(fixture.Wait(), static_cast<DWORD>(IDOK));
     EXPECT_EQ(robot.Unexpected(), 1u);

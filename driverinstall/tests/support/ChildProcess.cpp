@@ -52,6 +52,7 @@ ChildRun RunChild(const std::wstring& program, const std::wstring& commandLine, 
         EnvironmentOverride override(environment);
         run.started = CreateProcessW(program.c_str(), &line[0], nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
                                      &startup, &process) != FALSE;
+        if (!run.started) run.startError = GetLastError();
     }
     if (output != INVALID_HANDLE_VALUE) CloseHandle(output);
     if (run.started) {

@@ -9,6 +9,7 @@
 
 struct ChildRun {
     bool started = false;
+    DWORD startError = 0;  // GetLastError() of a start that failed
     DWORD exitCode = 0;
     std::string output;  // what it wrote to its standard output and standard error
 };

@@ -23,6 +23,9 @@ const char kDriversInUse[] =
     "these programs is running:  Tallyware Plus, Image Tallyware,\nBedwalker, Ferrowind, Lumenfix\nor Trueline.";
 const char kPassed[] = "The Combined OMR/Image Confidence Test Passed";
 const DWORD kNotEnded = 9999;
+// How long a wait for Trul may last: minutes, since a loaded machine can slow a start-up or a test run a lot.
+const DWORD kRunBound = 10 * 60000;
+const DWORD kStepBound = 5 * 60000;
 
 // One run of Trul.exe with its boxes recorded (the start-up's wait box is left to Trul) and answered with
 // each box's default button.
@@ -55,7 +58,8 @@ public:
     {
         if (!started_) return;
         if (::WaitForSingleObject(process_.hProcess, 0) != WAIT_OBJECT_0) ::TerminateProcess(process_.hProcess, 9998);
-        ::WaitForSingleObject(process_.hProcess, 10000);
+        // The next run must not find this one's mutexes or windows: it is over before the next one starts.
+        ::WaitForSingleObject(process_.hProcess, kStepBound);
         robot_->Stop();
         ::CloseHandle(process_.hThread);
         ::CloseHandle(process_.hProcess);
@@ -64,7 +68,7 @@ public:
     bool Started() const { return started_; }
 
     // Trul's exit code, or kNotEnded when it is still running after the time.
-    DWORD Wait(DWORD milliseconds = 120000)
+    DWORD Wait(DWORD milliseconds = kRunBound)
     {
         if (::WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0) return kNotEnded;
         DWORD code = kNotEnded;
@@ -74,17 +78,37 @@ public:
     }
 
     // Waits until that many boxes were answered.
-    bool WaitForBoxes(size_t count, DWORD milliseconds = 60000) const
+    bool WaitForBoxes(size_t count, DWORD milliseconds = kStepBound) const
     {
-        for (DWORD waited = 0; waited < milliseconds; waited += 20) {
-            if (Boxes().size() >= count) return true;
+        const DWORD start = ::GetTickCount();
+        while (Boxes().size() < count) {
+            if (::GetTickCount() - start >= milliseconds) return false;
             ::Sleep(20);
         }
-        return false;
+        return true;
     }
 
-    // Waits until Trul first waits for input with nothing to do: the start-up is over when it showed no box.
-    bool WaitUntilIdle() { return ::WaitForInputIdle(process_.hProcess, 60000) == 0 && Frame() != nullptr; }
+    // Waits until the start-up is over and Trul waits for the user in its message loop: its main window is
+    // shown and enabled, no box of it is open, and the window's thread takes a message from its queue (the
+    // start-up does not look at the queue outside a box). Wine signals the input-idle event of WaitForInputIdle
+    // when any thread of the program first waits on its queue, which can be before the main window exists.
+    bool WaitUntilIdle(DWORD milliseconds = kStepBound)
+    {
+        const DWORD start = ::GetTickCount();
+        for (;;) {
+            if (::WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0) return false;
+            const DWORD waited = ::GetTickCount() - start;
+            if (waited >= milliseconds) return false;
+            HWND frame = Frame();
+            DWORD_PTR answer = 0;
+            if (frame != nullptr && WaitsForTheUser(frame) &&
+                ::SendMessageTimeoutA(frame, WM_NULL, 0, 0, SMTO_NORMAL, milliseconds - waited, &answer) != 0 &&
+                WaitsForTheUser(frame)) {
+                return true;
+            }
+            ::Sleep(20);
+        }
+    }
 
     HWND Frame() const
     {
@@ -105,6 +129,34 @@ public:
             },
             reinterpret_cast<LPARAM>(&search));
         return search.frame;
+    }
+
+    // A visible dialog box of this run's Trul (its start-up's wait box too).
+    bool BoxOpen() const
+    {
+        struct Search {
+            DWORD processId;
+            bool found;
+        } search{process_.dwProcessId, false};
+        ::EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(data);
+                DWORD processId = 0;
+                ::GetWindowThreadProcessId(window, &processId);
+                char name[32] = {};
+                ::GetClassNameA(window, name, sizeof name);
+                if (processId != s->processId || !::IsWindowVisible(window) || lstrcmpA(name, "#32770") != 0)
+                    return TRUE;
+                s->found = true;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    bool WaitsForTheUser(HWND frame) const
+    {
+        return ::IsWindowVisible(frame) && ::IsWindowEnabled(frame) && !BoxOpen();
     }
 
     // Closes the main window as the user would and returns the exit code.
@@ -180,7 +232,7 @@ TEST(TrulProgram, AnyOtherWordStartsAnInteractiveRun)
     // No test ran (an unattended run would have shown its result before the message loop), and the program
     // waits for the user: the Help menu's command shows the about box.
     ::PostMessageA(run.Frame(), WM_COMMAND, 57664, 0);
-    ASSERT_TRUE(run.WaitForBoxes(1, 10000));
+    ASSERT_TRUE(run.WaitForBoxes(1));
     ASSERT_EQ(run.Boxes().size(), 1u);
     EXPECT_EQ(run.Boxes()[0].caption, "About Trueline");
     EXPECT_EQ(run.Close(), 0u);
