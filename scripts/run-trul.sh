@@ -8,6 +8,12 @@
 #   scripts/run-trul.sh ... -- ARGS          Trul's own command line instead of "complete" (e.g. -- red)
 # The Wine prefix is build/x86_64/wineprefix-run (never ~/.wine), with Wine's X11 graphics driver.
 set -euo pipefail
+# Wine without address randomisation (inherited by every Wine process of the run): Debian's Wine has no preloader,
+# and a loader heap placed over Wine's fixed shared-data page keeps a process from starting.
+if [ -z "${TRUL_RUN_NO_ASLR:-}" ] && command -v setarch >/dev/null 2>&1 &&
+  setarch "$(uname -m)" --addr-no-randomize true 2>/dev/null; then
+  TRUL_RUN_NO_ASLR=1 exec setarch "$(uname -m)" --addr-no-randomize "$0" "$@"
+fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 out=${OUT_DIR:-$root/out}

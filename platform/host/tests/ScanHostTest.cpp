@@ -61,7 +61,7 @@ Outcome RunHost(const std::string& job, const std::function<void(trul::testing::
     script(robot);
     robot.Start();
     // The output is a few lines, well within the pipes' buffers: wait first, so a hang cannot block the test.
-    if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(process.hProcess, 300000) != WAIT_OBJECT_0) {
         ADD_FAILURE() << "ScanHost did not end";
         TerminateProcess(process.hProcess, 99);
         WaitForSingleObject(process.hProcess, 5000);

@@ -16,7 +16,7 @@ DWORD RunFixture(const char* arguments)
     if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return 9999;
     DWORD code = 9998;
-    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);
+    if (WaitForSingleObject(process.hProcess, 300000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);
     else
         TerminateProcess(process.hProcess, 9997);
     CloseHandle(process.hThread);

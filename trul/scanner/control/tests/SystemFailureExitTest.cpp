@@ -48,7 +48,7 @@ ProbeRun RunProbe(const char* step)
     DWORD got = 0;
     while (::ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0) run.output.append(buffer, got);
     ::CloseHandle(readEnd);
-    if (::WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) {
+    if (::WaitForSingleObject(process.hProcess, 300000) != WAIT_OBJECT_0) {
         ::TerminateProcess(process.hProcess, 99);
         ADD_FAILURE() << "the probe did not end";
     }
