@@ -74,9 +74,10 @@ int WriteStatsRecord(HANDLE file, const void* record, DWORD size)
         return 0;
     }
     RecordPlace place = {0, 0};
-    const bool placed = SeekToRecordPlace(file, place);
+    // A missing record fails before the file is touched; once placed, a failed write is undone.
+    const bool placed = (record != nullptr || size == 0) && SeekToRecordPlace(file, place);
     const BYTE end = STATS_FILE_END_BYTE;
-    bool ok = placed && (record != nullptr || size == 0) && WriteBytes(file, record, size) && WriteBytes(file, &end, 1);
+    bool ok = placed && WriteBytes(file, record, size) && WriteBytes(file, &end, 1);
     if (!ok && placed) RestoreFormerEnd(file, place);
     ok = (::CloseHandle(file) != FALSE) && ok;
     if (!ok) {

@@ -6,6 +6,7 @@
 #include "ProfiApp.h"
 
 #include <string>
+#include <vector>
 
 class CMainFrame;
 class CTrulView;
@@ -30,5 +31,8 @@ CTrulView* ActiveTrulView();
 
 // Runs the messages waiting for this thread.
 void PumpMessages();
+
+// The simulated link's calls since the last load or clear, one "Operation(arguments)" per entry, in order.
+std::vector<std::string> CallLog();
 
 }  // namespace trul::testing

@@ -58,20 +58,6 @@ std::vector<CTrulView*> FrameViews(CMainFrame* frame, int* visible)
     return views;
 }
 
-// The simulated link's calls since the last load, one "Operation(arguments)" entry each, in order.
-std::vector<std::string> LinkCalls()
-{
-    std::string text(static_cast<size_t>(FeedlinkSimCallLog(nullptr, 0)) + 1, '\0');
-    FeedlinkSimCallLog(&text[0], static_cast<int>(text.size()));
-    std::vector<std::string> calls;
-    size_t start = 0;
-    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-        calls.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return calls;
-}
-
 // Index of the first call at or after from that starts with the prefix, -1 when there is none.
 int FindCall(const std::vector<std::string>& calls, const std::string& prefix, int from = 0)
 {
@@ -459,7 +445,7 @@ TEST_F(Frame, TheModeAndColourCommandsClearTheViewAndMakeTheScannerReadyFirst)
         EXPECT_EQ(g_bImageShown, 0);
         EXPECT_EQ(g_nDisplayState, 0);
 
-        const std::vector<std::string> calls = LinkCalls();
+        const std::vector<std::string> calls = trul::testing::CallLog();
         const int own = FindCall(calls, std::string(c.own) + "(");
         const int firstRead = FindCall(calls, "GetScannerBedStatus(");
         const int clear = FindCall(calls, "Clear(0)");
@@ -536,7 +522,7 @@ TEST_F(Frame, TheSingleHeadCommandSelectsAgainAndSendsHeadModeTwoWithTheMarkType
 
     // The head is set before the scanner is made ready, the scanner selected again, and the timing-mark type
     // then sends head mode 2 once more before the spacing.
-    const std::vector<std::string> calls = LinkCalls();
+    const std::vector<std::string> calls = trul::testing::CallLog();
     const int head = FindCall(calls, "FlxSetTuneParams(0, 30, ");
     const int select = FindCall(calls, "SelectScanner(5, ");
     const int colour = FindCall(calls, "SelectSpectra(", select);

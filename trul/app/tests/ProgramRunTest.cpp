@@ -110,48 +110,44 @@ public:
         }
     }
 
-    HWND Frame() const
+    // The first top-level window of this run's Trul that match accepts.
+    HWND FindWindowOfRun(bool (*match)(HWND)) const
     {
         struct Search {
             DWORD processId;
-            HWND frame;
-        } search{process_.dwProcessId, nullptr};
+            bool (*match)(HWND);
+            HWND found;
+        } search{process_.dwProcessId, match, nullptr};
         ::EnumWindows(
             [](HWND window, LPARAM data) -> BOOL {
                 auto* s = reinterpret_cast<Search*>(data);
                 DWORD processId = 0;
                 ::GetWindowThreadProcessId(window, &processId);
-                char title[32] = {};
-                ::GetWindowTextA(window, title, sizeof title);
-                if (processId != s->processId || lstrcmpA(title, "Trueline") != 0) return TRUE;
-                s->frame = window;
+                if (processId != s->processId || !s->match(window)) return TRUE;
+                s->found = window;
                 return FALSE;
             },
             reinterpret_cast<LPARAM>(&search));
-        return search.frame;
+        return search.found;
+    }
+
+    HWND Frame() const
+    {
+        return FindWindowOfRun([](HWND window) {
+            char title[32] = {};
+            ::GetWindowTextA(window, title, sizeof title);
+            return lstrcmpA(title, "Trueline") == 0;
+        });
     }
 
     // A visible dialog box of this run's Trul (its start-up's wait box too).
     bool BoxOpen() const
     {
-        struct Search {
-            DWORD processId;
-            bool found;
-        } search{process_.dwProcessId, false};
-        ::EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(data);
-                DWORD processId = 0;
-                ::GetWindowThreadProcessId(window, &processId);
-                char name[32] = {};
-                ::GetClassNameA(window, name, sizeof name);
-                if (processId != s->processId || !::IsWindowVisible(window) || lstrcmpA(name, "#32770") != 0)
-                    return TRUE;
-                s->found = true;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
+        return FindWindowOfRun([](HWND window) {
+                   char name[32] = {};
+                   ::GetClassNameA(window, name, sizeof name);
+                   return ::IsWindowVisible(window) && lstrcmpA(name, "#32770") == 0;
+               }) != nullptr;
     }
 
     bool WaitsForTheUser(HWND frame) const

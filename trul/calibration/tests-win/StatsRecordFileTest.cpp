@@ -135,6 +135,19 @@ TEST_F(StatsFile, AnInvalidHandleOrAFailedWriteIsReported)
     EXPECT_FALSE(::GetHandleInformation(readOnly, &flags));  // closed on failure too
 }
 
+TEST_F(StatsFile, AMissingRecordIsReportedWithoutTouchingTheFile)
+{
+    // Opened for writing only, the last byte cannot be read: nothing may be written over it.
+    WriteAll(path, "data without end mark");
+    BoxRobot robot;
+    robot.Press(IDOK);
+    EXPECT_EQ(0, WriteStatsRecord(Open(path, GENERIC_WRITE), nullptr, 4));
+    ASSERT_EQ(1u, robot.Count());
+    EXPECT_EQ("The statistics file could not be written.\n\nThe write routine failed with an error.",
+              robot.Last().text);
+    EXPECT_EQ(std::string("data without end mark"), ReadAll(path));
+}
+
 TEST_F(StatsFile, AWriteThatFailsPartWayLeavesTheFileAsItWas)
 {
     struct Case {

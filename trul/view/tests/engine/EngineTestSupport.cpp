@@ -49,19 +49,6 @@ void ExpectBoxes(const BoxRobot& robot, const std::vector<ExpectedBox>& expected
     EXPECT_EQ(robot.Pending(), 0u);
 }
 
-std::vector<std::string> CallLog()
-{
-    const int length = FeedlinkSimCallLog(nullptr, 0);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    FeedlinkSimCallLog(&text[0], length + 1);
-    text.resize(static_cast<size_t>(length));
-    std::vector<std::string> entries;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        entries.push_back(text.substr(start, end - start));
-    return entries;
-}
-
 std::string OperationOf(const std::string& entry)
 {
     return entry.substr(0, entry.find('('));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BoxRobot.h"
+#include "TrulTestHarness.h"
 #include "TrulView.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,6 @@ struct ExpectedBox {
 // Every box the robot saw, in order, against the expected ones (and nothing unanswered).
 void ExpectBoxes(const BoxRobot& robot, const std::vector<ExpectedBox>& expected);
 
-// The simulated link's calls since the last load or clear, one "Operation(arguments)" per entry.
-std::vector<std::string> CallLog();
 // The entries of the log whose operation is one of the names.
 std::vector<std::string> Only(const std::vector<std::string>& log, std::initializer_list<const char*> operations);
 // The operation name of a log entry.
